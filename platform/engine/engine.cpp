@@ -58,13 +58,22 @@ Engine& Engine::Current() {
 Engine* Engine::TryCurrent() noexcept { return current; }
 
 GameObject& Engine::CreateGameObject(std::string name, Transform* parent) {
+  return Create(std::move(name), parent,
+                parent ? *parent->GetGameObject().scene_ : scenes_.ActiveScene());
+}
+
+GameObject& Engine::CreateGameObject(std::string name, Scene& scene) {
+  return Create(std::move(name), nullptr, scene);
+}
+
+GameObject& Engine::Create(std::string name, Transform* parent, Scene& scene) {
   auto* object = new GameObject(*this, std::move(name));
   Transform* transform = new Transform();
   transform->gameObject_ = object;
   transform->class_ = &ClassOf<Transform>();
   object->transform_ = transform;
   object->components_.push_back(transform);
-  Attach(*transform, parent, parent ? parent->GetGameObject().scene_ : &scenes_.ActiveScene());
+  Attach(*transform, parent, &scene);
   UpdateActivity(*object);
   if (parent) NotifyChildrenChanged(parent->GetGameObject());
   return *object;
@@ -135,6 +144,12 @@ void Engine::UpdateActivity(GameObject& object) {
 // Marks the subtree's objects active first, then wakes their components in hierarchy order,
 // lower execution orders first; each component gets Awake, then OnEnable, before the next.
 void Engine::ActivateTree(GameObject& root) {
+  Transform* roots[] = {root.transform_};
+  ActivateTrees(roots);
+}
+
+// One batch over several trees (a scene's top-level objects), each root active itself.
+void Engine::ActivateTrees(std::span<Transform* const> roots) {
   std::vector<Component*>& batch = BorrowScratch();
   bool ordered = false;
   auto collect = [&](auto& self, GameObject& o) -> void {
@@ -147,7 +162,9 @@ void Engine::ActivateTree(GameObject& root) {
       if (child->GetGameObject().activeSelf_) self(self, child->GetGameObject());
     }
   };
-  collect(collect, root);
+  for (Transform* root : roots) {
+    if (root->GetGameObject().activeSelf_) collect(collect, root->GetGameObject());
+  }
   if (ordered) {
     std::stable_sort(batch.begin(), batch.end(), [](const Component* a, const Component* b) {
       return a->class_->executionOrder < b->class_->executionOrder;
@@ -368,6 +385,7 @@ void Engine::RunStarts() {
 }
 
 void Engine::RunUpdate() {
+  scenes_.RunPendingLoads();
   RunStarts();
   for (std::size_t i = 0; i < updates_.Size(); ++i) {
     Component* c = updates_.At(i);

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,8 @@ class Engine {
 
   // A new empty object under `parent`, or at the top level of the active scene.
   GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
+  // A new empty top-level object in `scene` (asleep while the scene is not loaded).
+  GameObject& CreateGameObject(std::string name, Scene& scene);
 
   // The first component that is a T on an object active in the hierarchy (or on any object, if
   // asked), searching the loaded scenes in load order, then the objects kept across loads; each
@@ -75,6 +78,8 @@ class Engine {
     Component* component = nullptr;
   };
 
+  GameObject& Create(std::string name, Transform* parent, Scene& scene);
+
   // Lifecycle.
   void AddComponent(GameObject& object, Component& component, const ComponentClass& cls);
   void Wake(Component& c);
@@ -83,6 +88,7 @@ class Engine {
   void Unschedule(Component& c);
   void UpdateActivity(GameObject& object);
   void ActivateTree(GameObject& root);
+  void ActivateTrees(std::span<Transform* const> roots);
   void DeactivateTree(GameObject& root);
   void NotifyChildrenChanged(GameObject& parent);
   template <class... Args>
