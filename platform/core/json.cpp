@@ -56,6 +56,17 @@ std::string DumpJson(const Json& json) {
 
 namespace detail {
 
+std::string SegmentText(std::string_view member) { return std::string(member); }
+
+std::string SegmentText(JsonIndex at) { return SegmentText(JsonKey{std::to_string(at.index)}); }
+
+std::string SegmentText(JsonKey at) {
+  std::string text;
+  text.reserve(at.key.size() + 2);
+  text.append("[").append(at.key).append("]");
+  return text;
+}
+
 void ThrowJsonTypeMismatch(std::string_view expected, const Json& actual) {
   throw JsonError("", "expected " + std::string(expected) + ", found " + actual.type_name());
 }

@@ -159,9 +159,9 @@ struct JsonIndex {
 struct JsonKey {
   std::string_view key;
 };
-inline std::string SegmentText(std::string_view member) { return std::string(member); }
-inline std::string SegmentText(JsonIndex at) { return "[" + std::to_string(at.index) + "]"; }
-inline std::string SegmentText(JsonKey at) { return "[" + std::string(at.key) + "]"; }
+std::string SegmentText(std::string_view member);
+std::string SegmentText(JsonIndex at);
+std::string SegmentText(JsonKey at);
 
 // Runs action, reporting a failure as one level further down, at segment.
 template <typename Segment, typename Action>
