@@ -50,7 +50,8 @@ TEST(DesktopApplication, OpensAddressesDeliversDeepLinksAndQuits) {
   EXPECT_EQ(app.AbsoluteUrl(), "bramblet://start");
 
   app.OpenUrl("https://store.example/details?id=com.example.pets");
-  EXPECT_EQ(app.OpenedUrls(), std::vector<std::string>{"https://store.example/details?id=com.example.pets"});
+  EXPECT_EQ(app.OpenedUrls(),
+            std::vector<std::string>{"https://store.example/details?id=com.example.pets"});
   EXPECT_TRUE(console.Contains("https://store.example/details?id=com.example.pets"));
 
   std::vector<std::string> first, second;
@@ -77,9 +78,11 @@ TEST(Reachability, AFixedAnswerWinsOverTheInterfaces) {
   Reachability reachability(NetworkReachability::NotReachable);
   EXPECT_EQ(reachability.InternetReachability(), NetworkReachability::NotReachable);
   reachability.Set(NetworkReachability::ReachableViaCarrierDataNetwork);
-  EXPECT_EQ(reachability.InternetReachability(), NetworkReachability::ReachableViaCarrierDataNetwork);
+  EXPECT_EQ(reachability.InternetReachability(),
+            NetworkReachability::ReachableViaCarrierDataNetwork);
   reachability.Set(std::nullopt);
-  EXPECT_NE(reachability.InternetReachability(), NetworkReachability::ReachableViaCarrierDataNetwork);
+  EXPECT_NE(reachability.InternetReachability(),
+            NetworkReachability::ReachableViaCarrierDataNetwork);
 }
 
 TEST(RecordedHaptics, PlaysPresetsOnlyWhereSupported) {

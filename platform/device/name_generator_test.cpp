@@ -7,7 +7,8 @@
 namespace platform::device {
 namespace {
 
-const std::filesystem::path kContent = std::filesystem::path(BRAMBLET_TESTDATA_DIR) / "../../content";
+const std::filesystem::path kContent =
+    std::filesystem::path(BRAMBLET_TESTDATA_DIR) / "../../content";
 
 TEST(NameGenerator, DrawsEveryKindFromTheWordLists) {
   NameGenerator names({"Biscuit"}, {"Mila"}, 7);

@@ -21,8 +21,7 @@ class IReachability {
 // interface other than loopback is up with an address.
 class Reachability final : public IReachability {
  public:
-  explicit Reachability(std::optional<NetworkReachability> fixed = std::nullopt)
-      : fixed_(fixed) {}
+  explicit Reachability(std::optional<NetworkReachability> fixed = std::nullopt) : fixed_(fixed) {}
 
   NetworkReachability InternetReachability() const override;
   void Set(std::optional<NetworkReachability> fixed) { fixed_ = fixed; }

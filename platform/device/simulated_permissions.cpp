@@ -15,7 +15,8 @@ void SimulatedPermissions::RequestPermission(std::string_view permission,
   PermissionAnswer answer = PermissionAnswer::Granted;
   if (!IsAuthorized(name)) {
     auto previous = answered_.find(name);
-    if (previous != answered_.end() && previous->second == PermissionAnswer::DeniedAndDontAskAgain) {
+    if (previous != answered_.end() &&
+        previous->second == PermissionAnswer::DeniedAndDontAskAgain) {
       answer = PermissionAnswer::DeniedAndDontAskAgain;
     } else {
       dialogs_.push_back(name);
@@ -26,9 +27,10 @@ void SimulatedPermissions::RequestPermission(std::string_view permission,
     }
   }
   loop_.Post([name = std::move(name), answer, callbacks = std::move(callbacks)] {
-    const auto& callback = answer == PermissionAnswer::Granted  ? callbacks.PermissionGranted
-                           : answer == PermissionAnswer::Denied ? callbacks.PermissionDenied
-                                                                : callbacks.PermissionDeniedAndDontAskAgain;
+    const auto& callback = answer == PermissionAnswer::Granted ? callbacks.PermissionGranted
+                           : answer == PermissionAnswer::Denied
+                               ? callbacks.PermissionDenied
+                               : callbacks.PermissionDeniedAndDontAskAgain;
     if (callback) callback(name);
   });
 }

@@ -55,9 +55,11 @@ TEST_F(SimulatedPermissionsTest, DontAskAgainSticksAndShowsInTheNotificationStat
   permissions_.Settings().Answers[post] = PermissionAnswer::Granted;
   EXPECT_EQ(Ask(post), "denied, don't ask again");
   EXPECT_EQ(permissions_.Dialogs().size(), 1u);
-  EXPECT_EQ(permissions_.NotificationPermission(), NotificationPermissionStatus::DeniedDontAskAgain);
+  EXPECT_EQ(permissions_.NotificationPermission(),
+            NotificationPermissionStatus::DeniedDontAskAgain);
 
-  permissions_.Settings().NotificationStatus = NotificationPermissionStatus::NotificationsBlockedForApp;
+  permissions_.Settings().NotificationStatus =
+      NotificationPermissionStatus::NotificationsBlockedForApp;
   EXPECT_EQ(permissions_.NotificationPermission(),
             NotificationPermissionStatus::NotificationsBlockedForApp);
 }

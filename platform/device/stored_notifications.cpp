@@ -19,7 +19,8 @@ std::int64_t ToMilliseconds(Clock::time_point time) {
 }
 
 Clock::time_point FromMilliseconds(std::int64_t ms) {
-  return Clock::time_point(std::chrono::duration_cast<Clock::duration>(std::chrono::milliseconds(ms)));
+  return Clock::time_point(
+      std::chrono::duration_cast<Clock::duration>(std::chrono::milliseconds(ms)));
 }
 
 }  // namespace
@@ -46,12 +47,14 @@ void StoredNotifications::Load() {
                            static_cast<NotificationImportance>(c.at("importance").get<int>())});
     }
     for (const auto& s : json.at("scheduled")) {
-      scheduled_.push_back({s.at("id"), s.at("channel"),
+      scheduled_.push_back({s.at("id"),
+                            s.at("channel"),
                             {s.at("title"), s.at("text"), s.at("smallIcon"), s.at("largeIcon"),
                              FromMilliseconds(s.at("fireTimeMs").get<std::int64_t>())}});
     }
   } catch (const nlohmann::json::exception& e) {
-    Console::LogError(fmt::format("Ignoring damaged notifications at {}: {}", file_.string(), e.what()));
+    Console::LogError(
+        fmt::format("Ignoring damaged notifications at {}: {}", file_.string(), e.what()));
     channels_.clear();
     scheduled_.clear();
     nextId_ = 1;

@@ -24,8 +24,8 @@ TEST(StoredNotifications, KeepsChannelsAndScheduleAcrossRestarts) {
     notifications.RegisterChannel({"default_channel_id", "Bramblet", "Bramblet"});
     notifications.Schedule("default_channel_id", {"Old", "cancelled", "icon_0", "icon_1", kNoon});
     notifications.CancelAll();
-    id = notifications.Schedule("default_channel_id",
-                                {"Come back", "Your pet misses you", "icon_0", "icon_1", kNoon + 1h});
+    id = notifications.Schedule(
+        "default_channel_id", {"Come back", "Your pet misses you", "icon_0", "icon_1", kNoon + 1h});
     EXPECT_FALSE(notifications.LastNotificationIntent());
   }
   StoredNotifications reopened(file, id);

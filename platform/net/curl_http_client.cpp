@@ -236,7 +236,9 @@ void CurlHttpClient::Transfer::Run(std::unique_ptr<FrameLoop::ExternalWork> work
 }
 
 CurlHttpClient::CurlHttpClient(FrameLoop& loop) : loop_(loop) {
-  static const bool initialised = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
+  static const bool initialised = [] {
+    return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+  }();
   if (!initialised) throw std::runtime_error("libcurl could not be initialised");
 }
 

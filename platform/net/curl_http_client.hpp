@@ -20,8 +20,8 @@ class CurlHttpClient final : public IHttpClient {
   CurlHttpClient& operator=(const CurlHttpClient&) = delete;
 
   Task<HttpResponse> GetText(std::string url, HttpOptions options = {}) override;
-  Task<HttpResponse> Download(std::string url, std::filesystem::path file,
-                              HttpProgress onProgress, HttpOptions options = {}) override;
+  Task<HttpResponse> Download(std::string url, std::filesystem::path file, HttpProgress onProgress,
+                              HttpOptions options = {}) override;
 
  private:
   struct Transfer;

@@ -17,7 +17,8 @@ using Mode = LoopbackHttpServer::Mode;
 class ScratchDir {
  public:
   ScratchDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "bramblet-http-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "bramblet-http-XXXXXX").string();
     path_ = ::mkdtemp(pattern.data());
   }
   ~ScratchDir() { std::filesystem::remove_all(path_); }
@@ -60,10 +61,9 @@ TEST_F(HttpTest, GetsTextAndReportsFailuresInTheResponse) {
     std::string url;
     std::string inError;
   };
-  for (const auto& [url, inError] : {Case{server_.Url("/error?token=secret"), "500"},
-                                     Case{server_.Url("/absent"), "404"},
-                                     Case{"", "GET  failed"},
-                                     Case{"file:///etc/hostname", "file:///etc/hostname"}}) {
+  for (const auto& [url, inError] :
+       {Case{server_.Url("/error?token=secret"), "500"}, Case{server_.Url("/absent"), "404"},
+        Case{"", "GET  failed"}, Case{"file:///etc/hostname", "file:///etc/hostname"}}) {
     auto failed = Await(http_.GetText(url));
     EXPECT_FALSE(failed.Succeeded) << url;
     EXPECT_NE(failed.Error.find(inError), std::string::npos) << failed.Error;
@@ -111,10 +111,9 @@ TEST_F(HttpTest, AFailedDownloadLeavesTheEarlierFile) {
     HttpOptions options;
     const char* inError;
   };
-  for (const auto& [path, options, inError] : {Case{"/cut", {}, "/cut"},
-                                               Case{"/hang", quick, "timed out"},
-                                               Case{"/big", small, "larger than 4096"},
-                                               Case{"/missing", {}, "404"}}) {
+  for (const auto& [path, options, inError] :
+       {Case{"/cut", {}, "/cut"}, Case{"/hang", quick, "timed out"},
+        Case{"/big", small, "larger than 4096"}, Case{"/missing", {}, "404"}}) {
     auto result = Await(http_.Download(server_.Url(path), dir / "archive.zip", nullptr, options));
     EXPECT_FALSE(result.Succeeded) << path;
     EXPECT_NE(result.Error.find(inError), std::string::npos) << result.Error;
