@@ -80,7 +80,7 @@ void FrameWithDelaysAndTweens(benchmark::State& state) {
   for (int i = 0; i < 1000; ++i) {
     waits.push_back(LongWait(static_cast<DelayType>(i % 3), cancel.Token()));
   }
-  constexpr Ease eases[] = {Ease::Linear, Ease::OutQuad, Ease::InOutSine, Ease::OutBack,
+  constexpr Ease eases[] = {Ease::Linear,    Ease::OutQuad,    Ease::InOutSine,  Ease::OutBack,
                             Ease::OutBounce, Ease::OutElastic, Ease::InOutQuart, Ease::InFlash};
   std::vector<float> floats(50);
   std::vector<platform::Vector3> vectors(50);
@@ -101,11 +101,12 @@ void FrameWithDelaysAndTweens(benchmark::State& state) {
         .SetLoops(-1, type)
         .SetUpdate(true);
     To([&v = colours[i]] { return v; }, [&v = colours[i]](platform::Color x) { v = x; },
-       platform::Color::Clear(), d)
+       platform::Color{0, 0, 0, 0}, d)
         .SetEase(ease)
         .SetLoops(-1, type);
-    Rotate([&v = rotations[i]] { return v; }, [&v = rotations[i]](platform::Quaternion x) { v = x; },
-           {0, 0, -360}, d, RotateMode::FastBeyond360)
+    Rotate([&v = rotations[i]] { return v; },
+           [&v = rotations[i]](platform::Quaternion x) { v = x; }, {0, 0, -360}, d,
+           RotateMode::FastBeyond360)
         .SetEase(ease)
         .SetLoops(-1, type);
   }
@@ -125,7 +126,9 @@ void FrameWithObservableTimers(benchmark::State& state) {
     subscriptions.push_back(
         platform::EveryUpdate().Subscribe([&ticks](const std::int64_t&) { ++ticks; }));
     subscriptions.push_back(
-        platform::Interval(kFrame / 2, i % 2).Subscribe([&ticks](const std::int64_t&) { ++ticks; }));
+        platform::Interval(kFrame / 2, i % 2).Subscribe([&ticks](const std::int64_t&) {
+          ++ticks;
+        }));
   }
   MeasureFrames(state, loop);
   benchmark::DoNotOptimize(ticks);

@@ -223,14 +223,14 @@ TEST_F(TweenTest, WholeNumbersVectorsAndColours) {
   Vector3 position{1, 1, 1};
   To([&] { return position; }, [&](Vector3 v) { position = v; }, Vector3(3, 1, -1), 1.0)
       .SetEase(Ease::Linear);
-  Color colour = Color::White();
-  To([&] { return colour; }, [&](Color c) { colour = c; }, Color::Clear(), 1.0)
+  Color colour = Color{1, 1, 1, 1};
+  To([&] { return colour; }, [&](Color c) { colour = c; }, Color{0, 0, 0, 0}, 1.0)
       .SetEase(Ease::Linear);
   loop.RunFor(1.0, 0.125);
   // Halves round to even.
   EXPECT_EQ((std::vector<int>{0, 1, 2, 2, 2, 3, 4, 4}), ints);
   EXPECT_EQ(Vector3(3, 1, -1), position);
-  EXPECT_EQ(Color::Clear(), colour);
+  EXPECT_EQ((Color{0, 0, 0, 0}), colour);
 }
 
 TEST_F(TweenTest, RotationModes) {
