@@ -45,8 +45,7 @@ class TweenCore {
   bool relative = false;
   bool ignoreTimeScale = false;
   const void* target = nullptr;
-  std::weak_ptr<void> lifetime;  // when set and expired, the tween dies before touching anything
-  bool hasLifetime = false;
+  std::function<bool()> isAlive;  // when set and false, the tween dies before touching anything
   std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;
   const std::int64_t createdFrame;
 
