@@ -55,7 +55,6 @@ class TweenCore {
   bool IsNested() const noexcept { return nested_; }
   bool IsStarted() const noexcept { return started_; }
   std::int64_t CompletedLoops() const noexcept { return completedLoops_; }
-  double Elapsed() const noexcept { return elapsed_; }
   // Loops counted (a nested tween plays its loops once through, an endless one as one cycle);
   // -1 when endless.
   int EffectiveLoops() const noexcept;

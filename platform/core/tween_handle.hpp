@@ -107,7 +107,6 @@ class TweenHandle {
   Task<> WaitForCompletion() const { return core_ ? core_->WaitForCompletion() : CompletedTask(); }
 
   explicit operator bool() const noexcept { return core_ != nullptr; }
-  friend bool operator==(const TweenHandle& a, const TweenHandle& b) { return a.core_ == b.core_; }
 
  protected:
   using Core = detail::TweenCore;
