@@ -57,16 +57,26 @@ Engine& Engine::Current() {
 
 Engine* Engine::TryCurrent() noexcept { return current; }
 
-GameObject& Engine::CreateGameObject(std::string name, Transform* parent) {
+GameObject& Engine::CreateGameObject(std::string name, Transform* parent, TransformKind kind) {
+  return Create(std::move(name), parent,
+                parent ? *parent->GetGameObject().scene_ : scenes_.ActiveScene(), kind);
+}
+
+GameObject& Engine::CreateGameObject(std::string name, Scene& scene, TransformKind kind) {
+  return Create(std::move(name), nullptr, scene, kind);
+}
+
+GameObject& Engine::Create(std::string name, Transform* parent, Scene& scene, TransformKind kind) {
   auto* object = new GameObject(*this, std::move(name));
-  Transform* transform = new Transform();
+  const bool rect = kind == TransformKind::Rect;
+  Transform* transform = rect ? new RectTransform() : new Transform();
   transform->gameObject_ = object;
-  transform->class_ = &ClassOf<Transform>();
+  transform->class_ = rect ? &ClassOf<RectTransform>() : &ClassOf<Transform>();
   object->transform_ = transform;
   object->components_.push_back(transform);
-  Attach(*transform, parent, parent ? parent->GetGameObject().scene_ : &scenes_.ActiveScene());
+  Attach(*transform, parent, &scene);
   UpdateActivity(*object);
-  if (parent) NotifyChildrenChanged(parent->GetGameObject());
+  if (parent) Notify(parent->GetGameObject(), &Component::OnTransformChildrenChanged);
   return *object;
 }
 
@@ -135,6 +145,12 @@ void Engine::UpdateActivity(GameObject& object) {
 // Marks the subtree's objects active first, then wakes their components in hierarchy order,
 // lower execution orders first; each component gets Awake, then OnEnable, before the next.
 void Engine::ActivateTree(GameObject& root) {
+  Transform* roots[] = {root.transform_};
+  ActivateTrees(roots);
+}
+
+// One batch over several trees (a scene's top-level objects), each root active itself.
+void Engine::ActivateTrees(std::span<Transform* const> roots) {
   std::vector<Component*>& batch = BorrowScratch();
   bool ordered = false;
   auto collect = [&](auto& self, GameObject& o) -> void {
@@ -147,7 +163,9 @@ void Engine::ActivateTree(GameObject& root) {
       if (child->GetGameObject().activeSelf_) self(self, child->GetGameObject());
     }
   };
-  collect(collect, root);
+  for (Transform* root : roots) {
+    if (root->GetGameObject().activeSelf_) collect(collect, root->GetGameObject());
+  }
   if (ordered) {
     std::stable_sort(batch.begin(), batch.end(), [](const Component* a, const Component* b) {
       return a->class_->executionOrder < b->class_->executionOrder;
@@ -174,11 +192,11 @@ void Engine::DeactivateTree(GameObject& root) {
   ReturnScratch();
 }
 
-void Engine::NotifyChildrenChanged(GameObject& parent) {
-  if (parent.tornDown_) return;
-  for (std::size_t i = 0; i < parent.components_.size(); ++i) {
-    Component& c = *parent.components_[i];
-    if (c.enableDelivered_) Call(c, &Component::OnTransformChildrenChanged);
+void Engine::Notify(GameObject& object, void (Component::*callback)()) {
+  if (object.tornDown_) return;
+  for (std::size_t i = 0; i < object.components_.size(); ++i) {
+    Component& c = *object.components_[i];
+    if (c.enableDelivered_) Call(c, callback);
   }
 }
 
@@ -209,6 +227,88 @@ void Engine::NotifyApplicationFocus(bool focused) {
 }
 void Engine::NotifyApplicationQuit() { Broadcast(&Component::OnApplicationQuit); }
 
+// ---- Cloning ----------------------------------------------------------------------------------
+
+namespace detail {
+GameObject* CloneOf(const GameObject& original) noexcept { return original.cloneOf_; }
+Component* CloneOf(const Component& original) noexcept { return original.cloneOf_; }
+}  // namespace detail
+
+GameObject& Instantiate(const GameObject& original, Transform* parent, bool instantiateInWorldSpace,
+                        const ComponentHook& beforeAwake) {
+  if (parent && !instantiateInWorldSpace) {
+    return original.GetEngine().Clone(original, parent, nullptr, beforeAwake);
+  }
+  const Transform& source = original.GetTransform();
+  const Engine::WorldPose world{source.Position(), source.Rotation()};
+  return original.GetEngine().Clone(original, parent, &world, beforeAwake);
+}
+
+GameObject& Instantiate(const GameObject& original, Vector3 position, Quaternion rotation,
+                        Transform* parent, const ComponentHook& beforeAwake) {
+  const Engine::WorldPose world{position, rotation};
+  return original.GetEngine().Clone(original, parent, &world, beforeAwake);
+}
+
+// Builds the copy asleep among the template objects, points its references at the copies, moves
+// it to its place, lets `beforeAwake` see it, and only then wakes it.
+GameObject& Engine::Clone(const GameObject& original, Transform* parent, const WorldPose* world,
+                          const ComponentHook& beforeAwake) {
+  GameObject& copy = CloneTree(original, nullptr, scenes_.TemplateScene());
+  Walk(const_cast<GameObject&>(original), [](GameObject& o) {
+    for (std::size_t i = 1; i < o.components_.size(); ++i) {
+      const Component& from = *o.components_[i];
+      if (from.class_->copyFields) from.class_->copyFields(from, *from.cloneOf_);
+    }
+  });
+  Walk(const_cast<GameObject&>(original), [](GameObject& o) {
+    o.cloneOf_ = nullptr;
+    for (Component* c : o.components_) c->cloneOf_ = nullptr;
+  });
+
+  Transform& t = *copy.transform_;
+  Detach(t);
+  Attach(t, parent, parent ? parent->GetGameObject().scene_ : &scenes_.ActiveScene());
+  if (world) {
+    t.SetRotation(world->rotation);
+    t.SetPosition(world->position);
+  }
+  if (beforeAwake) {
+    try {
+      Walk(copy, [&](GameObject& o) {
+        for (Component* c : o.components_) beforeAwake(*c);
+      });
+    } catch (...) {
+      TearDown(copy);
+      throw;
+    }
+  }
+  UpdateActivity(copy);
+  if (parent) Notify(parent->GetGameObject(), &Component::OnTransformChildrenChanged);
+  return copy;
+}
+
+GameObject& Engine::CloneTree(const GameObject& original, Transform* parent, Scene& scene) {
+  const bool rect = dynamic_cast<const RectTransform*>(original.transform_) != nullptr;
+  GameObject& copy =
+      Create(original.name_, parent, scene, rect ? TransformKind::Rect : TransformKind::Plain);
+  const_cast<GameObject&>(original).cloneOf_ = &copy;
+  copy.activeSelf_ = original.activeSelf_;
+  copy.transform_->CopyPlacement(*original.transform_);
+  original.transform_->cloneOf_ = copy.transform_;
+  for (std::size_t i = 1; i < original.components_.size(); ++i) {
+    Component& from = *original.components_[i];
+    Component* to = from.class_->create();
+    to->enabled_ = from.enabled_;
+    AddComponent(copy, *to, *from.class_);
+    from.cloneOf_ = to;
+  }
+  for (const Transform* child : original.transform_->children_) {
+    CloneTree(child->GetGameObject(), copy.transform_, scene);
+  }
+  return copy;
+}
+
 // ---- Hierarchy --------------------------------------------------------------------------------
 
 void Engine::Reparent(Transform& t, Transform* parent, bool worldPositionStays) {
@@ -217,15 +317,18 @@ void Engine::Reparent(Transform& t, Transform* parent, bool worldPositionStays) 
     throw std::invalid_argument("SetParent: the new parent of '" + t.Path() +
                                 "' is the object itself or one of its children");
   }
-  (void)worldPositionStays;
   GameObject& object = t.GetGameObject();
+  const Transform::Placement world = t.WorldPlacement();
+  const Vector2 oldParentSize = t.parent_ ? t.parent_->RectSize() : Vector2{};
   GameObject* oldParent = t.parent_ ? &t.parent_->GetGameObject() : nullptr;
   Scene* scene = parent ? parent->GetGameObject().scene_ : object.scene_;
   Detach(t);
   Attach(t, parent, scene);
+  if (worldPositionStays) t.SetWorldPlacement(world);
+  t.OnParentChanged(oldParentSize);
   UpdateActivity(object);
-  if (oldParent) NotifyChildrenChanged(*oldParent);
-  if (parent) NotifyChildrenChanged(parent->GetGameObject());
+  if (oldParent) Notify(*oldParent, &Component::OnTransformChildrenChanged);
+  if (parent) Notify(parent->GetGameObject(), &Component::OnTransformChildrenChanged);
 }
 
 // Takes the transform out of its parent's children or its scene's top-level objects.
@@ -318,7 +421,8 @@ void Engine::TearDown(GameObject& root) {
   ReturnScratch();
   Transform* parent = root.transform_->parent_;
   Detach(*root.transform_);
-  if (parent && !shuttingDown_) NotifyChildrenChanged(parent->GetGameObject());
+  if (parent && !shuttingDown_)
+    Notify(parent->GetGameObject(), &Component::OnTransformChildrenChanged);
   Free(root);
 }
 
@@ -368,6 +472,7 @@ void Engine::RunStarts() {
 }
 
 void Engine::RunUpdate() {
+  scenes_.RunPendingLoads();
   RunStarts();
   for (std::size_t i = 0; i < updates_.Size(); ++i) {
     Component* c = updates_.At(i);

@@ -1,19 +1,29 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "platform/core/frame_loop.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/component_list.hpp"
+#include "platform/engine/component_registry.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/rect_transform.hpp"
 #include "platform/engine/ref.hpp"
 #include "platform/engine/scene.hpp"
 #include "platform/engine/scene_manager.hpp"
 
 namespace platform {
+
+enum class TransformKind { Plain, Rect };
+
+// Sees each component of a new copy before the copy wakes up (the injection step of the
+// dependency-injection layer).
+using ComponentHook = std::function<void(Component&)>;
 
 // The engine instance: it owns every game object, runs the component callbacks on the frame loop
 // and holds the scenes. Per frame it adds three systems to the loop: the update pass (pending
@@ -44,9 +54,17 @@ class Engine {
   FrameLoop& Loop() const noexcept { return loop_; }
   SceneManager& Scenes() noexcept { return scenes_; }
   const SceneManager& Scenes() const noexcept { return scenes_; }
+  // The classes prefab and scene files can name.
+  ComponentRegistry& Components() noexcept { return components_; }
+  const ComponentRegistry& Components() const noexcept { return components_; }
 
-  // A new empty object under `parent`, or at the top level of the active scene.
-  GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
+  // A new empty object under `parent`, or at the top level of the active scene; its transform is
+  // a RectTransform when asked.
+  GameObject& CreateGameObject(std::string name, Transform* parent = nullptr,
+                               TransformKind kind = TransformKind::Plain);
+  // A new empty top-level object in `scene` (asleep while the scene is not loaded).
+  GameObject& CreateGameObject(std::string name, Scene& scene,
+                               TransformKind kind = TransformKind::Plain);
 
   // The first component that is a T on an object active in the hierarchy (or on any object, if
   // asked), searching the loaded scenes in load order, then the objects kept across loads; each
@@ -66,14 +84,25 @@ class Engine {
   friend class Component;
   friend class GameObject;
   friend class Transform;
+  friend class RectTransform;
   friend class SceneManager;
+  friend class ObjectTreeReader;
   friend void Destroy(GameObject* object);
   friend void Destroy(Component* component);
+  friend GameObject& Instantiate(const GameObject&, Transform*, bool, const ComponentHook&);
+  friend GameObject& Instantiate(const GameObject&, Vector3, Quaternion, Transform*,
+                                 const ComponentHook&);
 
+  struct WorldPose {
+    Vector3 position;
+    Quaternion rotation;
+  };
   struct DestroyEntry {
     GameObject* object = nullptr;
     Component* component = nullptr;
   };
+
+  GameObject& Create(std::string name, Transform* parent, Scene& scene, TransformKind kind);
 
   // Lifecycle.
   void AddComponent(GameObject& object, Component& component, const ComponentClass& cls);
@@ -83,10 +112,19 @@ class Engine {
   void Unschedule(Component& c);
   void UpdateActivity(GameObject& object);
   void ActivateTree(GameObject& root);
+  void ActivateTrees(std::span<Transform* const> roots);
   void DeactivateTree(GameObject& root);
-  void NotifyChildrenChanged(GameObject& parent);
+  // Delivers a notification callback to the object's enabled components.
+  void Notify(GameObject& object, void (Component::*callback)());
   template <class... Args>
   void Broadcast(void (Component::*callback)(Args...), Args... args);
+
+  // Cloning: a copy of `original`'s tree, placed under `parent` (or at the top level of the
+  // active scene) with `world` placement when given; `beforeAwake` sees each new component
+  // before the copy wakes up.
+  GameObject& Clone(const GameObject& original, Transform* parent, const WorldPose* world,
+                    const ComponentHook& beforeAwake);
+  GameObject& CloneTree(const GameObject& original, Transform* parent, Scene& scene);
 
   // Hierarchy.
   void Reparent(Transform& t, Transform* parent, bool worldPositionStays);
@@ -116,6 +154,7 @@ class Engine {
 
   FrameLoop& loop_;
   Engine* previous_ = nullptr;
+  ComponentRegistry components_;
   SceneManager scenes_;
   detail::ComponentList<&Component::startSlot_> starts_;
   detail::ComponentList<&Component::updateSlot_> updates_;
@@ -128,6 +167,21 @@ class Engine {
   FrameLoop::SystemId endOfFrameSystem_ = 0;
   bool shuttingDown_ = false;
 };
+
+// Copies `original` (a prefab's template root, or any object) with its subtree, components and
+// their serialized fields; references inside the copied tree point at the copies, references
+// outside it are kept. Under `parent` the copy keeps the original's local placement, or its world
+// placement when `instantiateInWorldSpace`; without a parent it goes to the top level of the
+// active scene at the original's world placement. The copy keeps the original's names and
+// active flags, and wakes up (Awake, OnEnable) before this returns when it lands active;
+// `beforeAwake` runs first for every component of the copy, in hierarchy order, and if it
+// throws, the copy is discarded without callbacks and the error propagates.
+GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr,
+                        bool instantiateInWorldSpace = false,
+                        const ComponentHook& beforeAwake = nullptr);
+// The same at a world position and rotation (under `parent` if given).
+GameObject& Instantiate(const GameObject& original, Vector3 position, Quaternion rotation,
+                        Transform* parent = nullptr, const ComponentHook& beforeAwake = nullptr);
 
 // Destroys an object with its children and components at the end of the frame (null: nothing).
 void Destroy(GameObject* object);
