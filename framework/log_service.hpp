@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/core/color.hpp"
+#include "platform/di/deps.hpp"
 
 namespace framework {
 
@@ -28,6 +29,8 @@ class ILogService {
 // Writes to the engine console. Stateless; the console itself serialises writers.
 class LogService final : public ILogService {
  public:
+  using Interfaces = platform::di::Types<ILogService>;
+
   LogService();
 
   // Level EXCEPTION writes nothing (exceptions go through Exception); a value outside the four

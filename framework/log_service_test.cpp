@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/console.hpp"
+#include "platform/di/container_builder.hpp"
 
 namespace framework {
 namespace {
@@ -21,6 +22,16 @@ TEST(LogService, AnnouncesItselfOnConstruction) {
   ASSERT_EQ(capture.Entries().size(), 1u);
   EXPECT_EQ(capture.Entries()[0].level, LogLevel::Info);
   EXPECT_EQ(capture.Entries()[0].text, "--Init Log service!--");
+}
+
+TEST(LogService, IsBuiltWhenFirstNeededUnderItsInterface) {
+  platform::di::ContainerBuilder builder;
+  builder.Register<LogService>(platform::di::Lifetime::Singleton).AsImplementedInterfaces();
+  auto scope = builder.Build();
+  ConsoleCapture capture;
+  auto first = scope->Resolve<ILogService>();
+  EXPECT_EQ(first, scope->Resolve<ILogService>());
+  EXPECT_EQ(capture.Texts(LogLevel::Info), std::vector<std::string>{"--Init Log service!--"});
 }
 
 TEST(LogService, WritesEachLevelToItsConsoleEntryAndDropsExceptionLevel) {

@@ -95,4 +95,9 @@ std::string_view RegionHelper::GetCountryCodeByLang(std::string_view lang) {
   return "us";
 }
 
+std::string_view RegionHelper::GetCountryCodeByDeviceLang(
+    const platform::device::IApplication& device) {
+  return GetCountryCodeByLang(platform::device::SystemLanguageName(device.Language()));
+}
+
 }  // namespace framework

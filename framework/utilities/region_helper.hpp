@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "platform/device/application.hpp"
+
 namespace framework {
 
 // Turns a language name into a two-letter country code from fixed tables.
@@ -21,6 +23,8 @@ class RegionHelper {
   // The code of the first language whose name contains `lang` (case-insensitive), "en" when none
   // does; then the country of the first pair with exactly that code, "us" when none has it.
   static std::string_view GetCountryCodeByLang(std::string_view lang);
+  // The same for the device's system language, by its engine name ("English", "SerboCroatian").
+  static std::string_view GetCountryCodeByDeviceLang(const platform::device::IApplication& device);
 };
 
 }  // namespace framework

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/device/desktop_application.hpp"
+
 namespace framework {
 namespace {
 
@@ -22,6 +24,21 @@ TEST(RegionHelper, MapsLanguageNamesToCountries) {
   };
   for (const auto& [lang, country] : cases) {
     EXPECT_EQ(RegionHelper::GetCountryCodeByLang(lang), country) << lang;
+  }
+}
+
+TEST(RegionHelper, UsesTheEngineNameOfTheDeviceLanguage) {
+  using platform::device::SystemLanguage;
+  const std::pair<SystemLanguage, const char*> cases[] = {
+      {SystemLanguage::Japanese, "jp"},
+      {SystemLanguage::SerboCroatian, "hr"},
+      {SystemLanguage::ChineseSimplified, "us"},
+  };
+  for (const auto& [language, country] : cases) {
+    platform::device::ApplicationSettings settings;
+    settings.Language = language;
+    platform::device::DesktopApplication device(settings);
+    EXPECT_EQ(RegionHelper::GetCountryCodeByDeviceLang(device), country);
   }
 }
 

@@ -9,7 +9,8 @@ AssetCatalogue::AssetCatalogue(CatalogueIndex index, AssetLoaderRegistry loaders
 
 const CatalogueEntry& AssetCatalogue::EntryOf(std::string_view key) const {
   const CatalogueEntry* entry = index_.Find(key);
-  if (!entry) throw InvalidKeyError(fmt::format("No asset with the key '{}' in the catalogue", key));
+  if (!entry)
+    throw InvalidKeyError(fmt::format("No asset with the key '{}' in the catalogue", key));
   return *entry;
 }
 
@@ -53,8 +54,8 @@ std::vector<AssetHandle> AssetCatalogue::Preload(std::span<const std::string> ke
   return handles;
 }
 
-AssetHandle AssetCatalogue::LoadScene(std::string_view key, LoadSceneMode mode,
-                                      bool activateOnLoad, int /*priority*/) {
+AssetHandle AssetCatalogue::LoadScene(std::string_view key, LoadSceneMode mode, bool activateOnLoad,
+                                      int /*priority*/) {
   const CatalogueEntry& entry = EntryOf(key);
   if (entry.Type != "scene") {
     throw InvalidKeyError(fmt::format("The asset '{}' is a {}, not a scene", key, entry.Type));
@@ -74,7 +75,8 @@ AssetHandle AssetCatalogue::LoadScene(std::string_view key, LoadSceneMode mode,
 }
 
 void AssetCatalogue::Release(const AssetHandle& handle) {
-  if (!handle.IsValid()) throw std::invalid_argument("Cannot release an asset handle that is not valid");
+  if (!handle.IsValid())
+    throw std::invalid_argument("Cannot release an asset handle that is not valid");
   const auto& op = handle.op_;
   if (--op->references > 0) return;
   op->released = true;

@@ -13,6 +13,7 @@
 #include "platform/storage/asset_loader_registry.hpp"
 #include "platform/storage/catalogue_index.hpp"
 #include "platform/storage/scene_instance.hpp"
+#include "platform/storage/string_map.hpp"
 
 namespace platform::storage {
 
@@ -64,18 +65,11 @@ class AssetCatalogue {
   const AssetLoaderRegistry::Loader& LoaderOf(const CatalogueEntry& entry) const;
   void Start(const std::shared_ptr<detail::AssetOperation>& op);
 
-  struct StringHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-  };
-
   CatalogueIndex index_;
   AssetLoaderRegistry loaders_;
   FrameLoop* loop_;
   SceneInstance::Activator activator_;
-  std::unordered_map<std::string, std::shared_ptr<detail::AssetOperation>, StringHash,
-                     std::equal_to<>>
-      loaded_;
+  StringMap<std::shared_ptr<detail::AssetOperation>> loaded_;
   std::unordered_map<InstanceId, AssetHandle> instances_;
 };
 

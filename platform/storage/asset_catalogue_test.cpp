@@ -197,12 +197,12 @@ TEST_F(AssetCatalogueTest, TrackedCopiesHoldAReferenceUntilReleased) {
 }
 
 TEST(CatalogueIndex, RefusesMalformedEntriesAndFilesOutsideTheContent) {
-  EXPECT_THROW(CatalogueIndex::Parse(nlohmann::json::parse(R"({"A": {"file": "a.txt"}})"), kContent),
-               std::invalid_argument);
   EXPECT_THROW(
-      CatalogueIndex::Parse(nlohmann::json::parse(R"({"A": {"type": "text", "file": "../x"}})"),
-                            kContent),
-      PathEscapeError);
+      CatalogueIndex::Parse(nlohmann::json::parse(R"({"A": {"file": "a.txt"}})"), kContent),
+      std::invalid_argument);
+  EXPECT_THROW(CatalogueIndex::Parse(
+                   nlohmann::json::parse(R"({"A": {"type": "text", "file": "../x"}})"), kContent),
+               PathEscapeError);
   auto index = CatalogueIndex::Parse(
       nlohmann::json::parse(R"({"A": {"type": "sprite", "width": 4}})"), kContent);
   ASSERT_NE(index.Find("A"), nullptr);

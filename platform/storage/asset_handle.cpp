@@ -73,9 +73,8 @@ const LoadedAsset& AssetHandle::WaitForCompletion() const {
 }
 
 void AssetHandle::ThrowMismatch() const {
-  throw AssetTypeMismatch(
-      fmt::format("Asset '{}' is a {} and is not of the requested class", Key(),
-                  op_ ? op_->type : "nothing"));
+  throw AssetTypeMismatch(fmt::format("Asset '{}' is a {} and is not of the requested class", Key(),
+                                      op_ ? op_->type : "nothing"));
 }
 
 }  // namespace platform::storage

@@ -41,7 +41,8 @@ AssetLoaderRegistry AssetLoaderRegistry::WithDefaults() {
     return std::make_shared<TextAsset>(TextAsset{ReadAssetFile(entry)});
   });
   registry.Register<SettingsAsset>("settings", [](const CatalogueEntry& entry) {
-    return std::make_shared<SettingsAsset>(SettingsAsset{nlohmann::json::parse(ReadAssetFile(entry))});
+    return std::make_shared<SettingsAsset>(
+        SettingsAsset{nlohmann::json::parse(ReadAssetFile(entry))});
   });
   for (const char* type : {"sprite", "audio", "material", "file", "scene"}) {
     registry.Register<AssetDescriptor>(type, LoadDescriptor);

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
-#include <unordered_map>
 
 #include "platform/storage/catalogue_index.hpp"
 #include "platform/storage/loaded_asset.hpp"
+#include "platform/storage/string_map.hpp"
 
 namespace platform::storage {
 
@@ -26,8 +26,7 @@ class AssetLoaderRegistry {
 
   // Registers (or replaces) the loader of `type`, which makes T.
   template <class T>
-  void Register(std::string type,
-                std::function<std::shared_ptr<T>(const CatalogueEntry&)> load) {
+  void Register(std::string type, std::function<std::shared_ptr<T>(const CatalogueEntry&)> load) {
     Loader loader{typeid(T), [load = std::move(load)](const CatalogueEntry& entry) {
                     return LoadedAsset::Of<T>(load(entry), entry.Type);
                   }};
@@ -37,11 +36,7 @@ class AssetLoaderRegistry {
   const Loader* Find(std::string_view type) const;
 
  private:
-  struct StringHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-  };
-  std::unordered_map<std::string, Loader, StringHash, std::equal_to<>> loaders_;
+  StringMap<Loader> loaders_;
 };
 
 }  // namespace platform::storage

@@ -20,10 +20,10 @@ struct SettingsAsset {
   nlohmann::json Json;
 };
 
-// "sprite", "audio", "material", "scene" and "file": what the catalogue knows of a media asset until the
-// media library registers its own kind: the entry's fields (a sprite's "width" and "height", an
-// audio clip's "length" in seconds, ...), merged over the fields of a ".json" descriptor file,
-// and the file itself.
+// "sprite", "audio", "material", "scene" and "file": what the catalogue knows of a media asset
+// until the media library registers its own kind: the entry's fields (a sprite's "width" and
+// "height", an audio clip's "length" in seconds, ...), merged over the fields of a ".json"
+// descriptor file, and the file itself.
 struct AssetDescriptor {
   std::string Key;
   std::optional<std::filesystem::path> File;

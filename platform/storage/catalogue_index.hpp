@@ -5,7 +5,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+
+#include "platform/storage/string_map.hpp"
 
 namespace platform::storage {
 
@@ -38,11 +39,7 @@ class CatalogueIndex {
   std::size_t Size() const { return entries_.size(); }
 
  private:
-  struct StringHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-  };
-  std::unordered_map<std::string, CatalogueEntry, StringHash, std::equal_to<>> entries_;
+  StringMap<CatalogueEntry> entries_;
 };
 
 }  // namespace platform::storage

@@ -18,8 +18,7 @@ TEST(ResolveInside, RefusesPathsThatLeave) {
   TempDir root;
   std::filesystem::create_directories(root / "inner");
   std::filesystem::create_directory_symlink("/etc", root / "inner/link");
-  for (const char* path : {"", "/etc/passwd", "../x", "a/../../x", "a/..", "link/passwd",
-                           "link"}) {
+  for (const char* path : {"", "/etc/passwd", "../x", "a/../../x", "a/..", "link/passwd", "link"}) {
     EXPECT_THROW(ResolveInside(root / "inner", path), PathEscapeError) << path;
   }
   EXPECT_THROW(ResolveInside(root.Path(), std::string_view("a\0b", 3)), PathEscapeError);

@@ -30,7 +30,8 @@ std::string Md5HexOfFile(const std::filesystem::path& file) {
   EVP_DigestFinal_ex(context.get(), digest, &length);
   std::string hex;
   hex.reserve(length * 2);
-  for (unsigned int i = 0; i < length; ++i) fmt::format_to(std::back_inserter(hex), "{:02X}", digest[i]);
+  for (unsigned int i = 0; i < length; ++i)
+    fmt::format_to(std::back_inserter(hex), "{:02X}", digest[i]);
   return hex;
 }
 

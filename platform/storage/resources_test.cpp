@@ -16,8 +16,8 @@ void from_json(const nlohmann::json& j, Flags& f) {
   f.count = j.value("count", 0);
 }
 
-const std::filesystem::path kRoot = std::filesystem::path(BRAMBLET_TESTDATA_DIR) /
-                                    "testdata/content/Resources";
+const std::filesystem::path kRoot =
+    std::filesystem::path(BRAMBLET_TESTDATA_DIR) / "testdata/content/Resources";
 
 TEST(Resources, LoadsTextSettingsAndPrefabsByPath) {
   Resources resources(kRoot);

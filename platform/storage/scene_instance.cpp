@@ -6,7 +6,10 @@ namespace platform::storage {
 
 SceneInstance::SceneInstance(std::string key, LoadedAsset asset, LoadSceneMode mode,
                              Activator activator)
-    : key_(std::move(key)), asset_(std::move(asset)), mode_(mode), activator_(std::move(activator)) {}
+    : key_(std::move(key)),
+      asset_(std::move(asset)),
+      mode_(mode),
+      activator_(std::move(activator)) {}
 
 Task<> SceneInstance::ActivateAsync() {
   if (activated_) return CompletedTask();

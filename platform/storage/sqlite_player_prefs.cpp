@@ -6,12 +6,11 @@
 
 #include <chrono>
 #include <stdexcept>
-#include <unordered_map>
-#include <unordered_set>
 #include <variant>
 
 #include "platform/core/console.hpp"
 #include "platform/storage/app_paths.hpp"
+#include "platform/storage/string_map.hpp"
 
 namespace platform::storage {
 namespace {
@@ -26,7 +25,8 @@ class SqliteError : public std::runtime_error {
 };
 
 [[noreturn]] void Fail(sqlite3* db, int code, std::string_view doing) {
-  throw SqliteError(code, fmt::format("{}: {}", doing, db ? sqlite3_errmsg(db) : sqlite3_errstr(code)));
+  throw SqliteError(code,
+                    fmt::format("{}: {}", doing, db ? sqlite3_errmsg(db) : sqlite3_errstr(code)));
 }
 
 void Exec(sqlite3* db, const char* sql) {
@@ -77,11 +77,6 @@ bool IsTransient(int code) {
   }
 }
 
-struct StringHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-};
-
 using Value = std::variant<std::string, int>;
 
 }  // namespace
@@ -91,8 +86,8 @@ struct SqlitePlayerPrefs::Impl {
   sqlite3* db = nullptr;
   std::unique_ptr<Statement> upsert;
   std::unique_ptr<Statement> erase;
-  std::unordered_map<std::string, Value, StringHash, std::equal_to<>> values;
-  std::unordered_set<std::string, StringHash, std::equal_to<>> changed;
+  StringMap<Value> values;
+  StringSet changed;
 
   ~Impl() { Close(); }
 
@@ -104,20 +99,22 @@ struct SqlitePlayerPrefs::Impl {
   }
 
   void Open() {
-    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc =
+        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) Fail(db, rc, "open");
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 5000);
+    // 8 KB pages hold three 2 KB records where 4 KB pages hold one: a save writes half as much.
+    Exec(db, "PRAGMA page_size=8192");
     // One synced append to the log per save; the database file is updated at checkpoints.
     Exec(db, "PRAGMA journal_mode=WAL");
     Exec(db, "PRAGMA synchronous=FULL");
-    Exec(db,
-         "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)");
+    Exec(db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)");
     CheckIntegrity();
     Load();
-    upsert = std::make_unique<Statement>(
-        db, "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
-            "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
+    upsert = std::make_unique<Statement>(db,
+                                         "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
+                                         "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
     erase = std::make_unique<Statement>(db, "DELETE FROM prefs WHERE key = ?1");
   }
 
@@ -125,7 +122,8 @@ struct SqlitePlayerPrefs::Impl {
     Statement check(db, "PRAGMA quick_check");
     std::string verdict;
     while (check.Step()) {
-      if (verdict.empty()) verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.Get(), 0));
+      if (verdict.empty())
+        verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.Get(), 0));
     }
     if (verdict != "ok") throw SqliteError(SQLITE_CORRUPT, "integrity check: " + verdict);
   }
@@ -149,8 +147,9 @@ struct SqlitePlayerPrefs::Impl {
 
   void MoveAside(const std::string& reason) {
     Close();
-    auto stamp = fmt::format("{:%Y%m%dT%H%M%SZ}", std::chrono::floor<std::chrono::seconds>(
-                                                      std::chrono::system_clock::now()));
+    auto stamp =
+        fmt::format("{:%Y%m%dT%H%M%SZ}",
+                    std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
     std::filesystem::path aside = file.string() + ".broken-" + stamp;
     for (int n = 2; std::filesystem::exists(aside); ++n) {
       aside = fmt::format("{}.broken-{}-{}", file.string(), stamp, n);
@@ -225,7 +224,8 @@ bool SqlitePlayerPrefs::HasKey(std::string_view key) const {
   return impl_->values.find(key) != impl_->values.end();
 }
 
-std::string SqlitePlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) const {
+std::string SqlitePlayerPrefs::GetString(std::string_view key,
+                                         std::string_view defaultValue) const {
   auto it = impl_->values.find(key);
   if (it != impl_->values.end()) {
     if (const auto* text = std::get_if<std::string>(&it->second)) return *text;
@@ -269,8 +269,8 @@ bool SqlitePlayerPrefs::Save() {
       throw;
     }
   } catch (const SqliteError& e) {
-    Console::LogError(fmt::format("Could not save player preferences to {}: {}",
-                                  impl_->file.string(), e.what()));
+    Console::LogError(
+        fmt::format("Could not save player preferences to {}: {}", impl_->file.string(), e.what()));
     return false;
   }
   impl_->changed.clear();

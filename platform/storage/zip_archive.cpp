@@ -41,8 +41,8 @@ ZipArchive::ZipArchive(const std::filesystem::path& file) : file_(file) {
       std::string why = zip_strerror(archive_.get());
       throw ZipError(fmt::format("Cannot read entry {} of {}: {}", i, file.string(), why));
     }
-    entries_.push_back({stat.name, (stat.valid & ZIP_STAT_SIZE) ? stat.size : 0,
-                        static_cast<std::uint64_t>(i)});
+    entries_.push_back(
+        {stat.name, (stat.valid & ZIP_STAT_SIZE) ? stat.size : 0, static_cast<std::uint64_t>(i)});
   }
 }
 

@@ -25,7 +25,8 @@ void MakeZip(const std::filesystem::path& file, const std::vector<Source>& sourc
     zip_source_t* data = zip_source_buffer(archive, s.content.data(), s.content.size(), 0);
     zip_int64_t index = zip_file_add(archive, s.name.c_str(), data, ZIP_FL_ENC_UTF_8);
     ASSERT_GE(index, 0);
-    if (s.stored) zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
+    if (s.stored)
+      zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
   }
   ASSERT_EQ(zip_close(archive), 0);
 }
