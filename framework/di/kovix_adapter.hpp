@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include "framework/di/fixed_tickable.hpp"
-#include "framework/di/initializable.hpp"
-#include "framework/di/late_disposable.hpp"
-#include "framework/di/late_tickable.hpp"
-#include "framework/di/tickable.hpp"
+#include "framework/lifecycle/i_fixed_tickable.hpp"
+#include "framework/lifecycle/i_initializable.hpp"
+#include "framework/lifecycle/i_late_disposable.hpp"
+#include "framework/lifecycle/i_late_tickable.hpp"
+#include "framework/lifecycle/i_tickable.hpp"
 #include "platform/core/disposable.hpp"
 #include "platform/di/deps.hpp"
 #include "platform/di/entry_points.hpp"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "framework/di/dependency_container.hpp"
+#include "framework/di/i_dependency_container.hpp"
 #include "platform/di/deps.hpp"
 #include "platform/di/scope.hpp"
 
