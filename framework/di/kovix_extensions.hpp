@@ -1,12 +1,16 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
+#include "platform/core/json.hpp"
 #include "platform/di/container_builder.hpp"
 #include "platform/di/registration_builder.hpp"
 #include "platform/di/scope.hpp"
 #include "platform/di/type_key.hpp"
+#include "platform/storage/resources.hpp"
 
 namespace framework {
 
@@ -25,6 +29,24 @@ class KovixExtensions {
   static platform::di::RegistrationBuilder<T> AsInterfacesAndSelf(
       platform::di::RegistrationBuilder<T>&& registrationBuilder) {
     return AsInterfacesAndSelf(registrationBuilder);
+  }
+
+  // T made by reading the settings asset at `path` among the app's resources (the scope's
+  // platform::storage::Resources) into a new T at each build, so the loaded asset itself is never
+  // handed out. A missing asset throws std::runtime_error(path + " not found"), a malformed one
+  // platform::JsonError, when T is resolved.
+  template <class T>
+  static platform::di::RegistrationBuilder<T> RegisterResource(
+      platform::di::ContainerBuilder& builder, std::string path, platform::di::Lifetime lifetime) {
+    return builder.RegisterFactory<T>(
+        [path = std::move(path)](platform::di::Scope& scope) {
+          auto settings = scope.Resolve<platform::storage::Resources>()->LoadSettings(path);
+          if (!settings) throw std::runtime_error(path + " not found");
+          auto asset = std::make_shared<T>();
+          platform::FromJsonInto(platform::Json(*settings), *asset);
+          return asset;
+        },
+        lifetime);
   }
 
   // Resolves the service once the scope is built, so it is created then instead of when first

@@ -4,6 +4,7 @@
 
 #include "framework/di/kovix_utils.hpp"
 #include "framework/di/reflection_extensions.hpp"
+#include "platform/core/reflect.hpp"
 #include "platform/di/container_builder.hpp"
 
 namespace framework {
@@ -107,6 +108,40 @@ TEST(KovixExtensions, InstantiateBuildsAnUnregisteredClass) {
   auto holder = KovixExtensions::Instantiate<Holder>(*scope, 3);
   EXPECT_EQ(holder->square, scope->Resolve<Square>());
   EXPECT_EQ(holder->n, 3);
+}
+
+struct FeatureSettings {
+  std::string clickButtonSound;
+  bool vibrate = true;
+  int unlisted = 7;
+};
+REFLECT(FeatureSettings, clickButtonSound, vibrate);
+struct ThirdPartiesConfig {};
+REFLECT(ThirdPartiesConfig);
+
+TEST(KovixExtensions, RegisterResourceHandsOutAFreshCopyOfTheSettingsAsset) {
+  ContainerBuilder builder;
+  builder.RegisterInstance(std::make_shared<platform::storage::Resources>(
+      BRAMBLET_TESTDATA_DIR "/di/testdata/Resources"));
+  KovixExtensions::RegisterResource<FeatureSettings>(builder, "GameConfigs/FeatureSettings",
+                                                     Lifetime::Transient);
+  KovixExtensions::RegisterResource<ThirdPartiesConfig>(builder, "GameConfigs/ThirdPartiesConfig",
+                                                        Lifetime::Singleton);
+  auto scope = builder.Build();
+
+  auto settings = scope->Resolve<FeatureSettings>();
+  EXPECT_EQ(settings->clickButtonSound, "click_button");
+  EXPECT_FALSE(settings->vibrate);
+  EXPECT_EQ(settings->unlisted, 7);
+  settings->vibrate = true;
+  EXPECT_FALSE(scope->Resolve<FeatureSettings>()->vibrate);
+
+  try {
+    scope->Resolve<ThirdPartiesConfig>();
+    FAIL() << "a missing asset was resolved";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "GameConfigs/ThirdPartiesConfig not found");
+  }
 }
 
 }  // namespace
