@@ -10,6 +10,8 @@
 #include "platform/di/registration_builder.hpp"
 #include "platform/di/scope.hpp"
 #include "platform/di/type_key.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/ref.hpp"
 #include "platform/storage/resources.hpp"
 
 namespace framework {
@@ -45,6 +47,25 @@ class KovixExtensions {
           auto asset = std::make_shared<T>();
           platform::FromJsonInto(platform::Json(*settings), *asset);
           return asset;
+        },
+        lifetime);
+  }
+
+  // T as a component on a new object named `name` under `parent`, made and injected when T is
+  // first resolved. The engine owns the component: it lives with its object, so `parent` is an
+  // object that lives as long as the scope (the project scope's own object).
+  template <class T>
+  static platform::di::RegistrationBuilder<T> RegisterComponentOnNewGameObject(
+      platform::di::ContainerBuilder& builder, platform::di::Lifetime lifetime, std::string name,
+      platform::Transform& parent) {
+    return builder.RegisterFactory<T>(
+        [name = std::move(name),
+         parent = platform::Ref<platform::Transform>(parent)](platform::di::Scope& scope) {
+          platform::GameObject& object =
+              parent->GetGameObject().GetEngine().CreateGameObject(name, parent.Get());
+          T& component = object.AddComponent<T>();
+          scope.Inject(component);
+          return std::shared_ptr<T>(std::shared_ptr<T>(), &component);
         },
         lifetime);
   }
