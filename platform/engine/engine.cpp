@@ -57,25 +57,26 @@ Engine& Engine::Current() {
 
 Engine* Engine::TryCurrent() noexcept { return current; }
 
-GameObject& Engine::CreateGameObject(std::string name, Transform* parent) {
+GameObject& Engine::CreateGameObject(std::string name, Transform* parent, TransformKind kind) {
   return Create(std::move(name), parent,
-                parent ? *parent->GetGameObject().scene_ : scenes_.ActiveScene());
+                parent ? *parent->GetGameObject().scene_ : scenes_.ActiveScene(), kind);
 }
 
-GameObject& Engine::CreateGameObject(std::string name, Scene& scene) {
-  return Create(std::move(name), nullptr, scene);
+GameObject& Engine::CreateGameObject(std::string name, Scene& scene, TransformKind kind) {
+  return Create(std::move(name), nullptr, scene, kind);
 }
 
-GameObject& Engine::Create(std::string name, Transform* parent, Scene& scene) {
+GameObject& Engine::Create(std::string name, Transform* parent, Scene& scene, TransformKind kind) {
   auto* object = new GameObject(*this, std::move(name));
-  Transform* transform = new Transform();
+  const bool rect = kind == TransformKind::Rect;
+  Transform* transform = rect ? new RectTransform() : new Transform();
   transform->gameObject_ = object;
-  transform->class_ = &ClassOf<Transform>();
+  transform->class_ = rect ? &ClassOf<RectTransform>() : &ClassOf<Transform>();
   object->transform_ = transform;
   object->components_.push_back(transform);
   Attach(*transform, parent, &scene);
   UpdateActivity(*object);
-  if (parent) NotifyChildrenChanged(parent->GetGameObject());
+  if (parent) Notify(parent->GetGameObject(), &Component::OnTransformChildrenChanged);
   return *object;
 }
 
@@ -191,11 +192,11 @@ void Engine::DeactivateTree(GameObject& root) {
   ReturnScratch();
 }
 
-void Engine::NotifyChildrenChanged(GameObject& parent) {
-  if (parent.tornDown_) return;
-  for (std::size_t i = 0; i < parent.components_.size(); ++i) {
-    Component& c = *parent.components_[i];
-    if (c.enableDelivered_) Call(c, &Component::OnTransformChildrenChanged);
+void Engine::Notify(GameObject& object, void (Component::*callback)()) {
+  if (object.tornDown_) return;
+  for (std::size_t i = 0; i < object.components_.size(); ++i) {
+    Component& c = *object.components_[i];
+    if (c.enableDelivered_) Call(c, callback);
   }
 }
 
@@ -234,15 +235,18 @@ void Engine::Reparent(Transform& t, Transform* parent, bool worldPositionStays) 
     throw std::invalid_argument("SetParent: the new parent of '" + t.Path() +
                                 "' is the object itself or one of its children");
   }
-  (void)worldPositionStays;
   GameObject& object = t.GetGameObject();
+  const Transform::Placement world = t.WorldPlacement();
+  const Vector2 oldParentSize = t.parent_ ? t.parent_->RectSize() : Vector2{};
   GameObject* oldParent = t.parent_ ? &t.parent_->GetGameObject() : nullptr;
   Scene* scene = parent ? parent->GetGameObject().scene_ : object.scene_;
   Detach(t);
   Attach(t, parent, scene);
+  if (worldPositionStays) t.SetWorldPlacement(world);
+  t.OnParentChanged(oldParentSize);
   UpdateActivity(object);
-  if (oldParent) NotifyChildrenChanged(*oldParent);
-  if (parent) NotifyChildrenChanged(parent->GetGameObject());
+  if (oldParent) Notify(*oldParent, &Component::OnTransformChildrenChanged);
+  if (parent) Notify(parent->GetGameObject(), &Component::OnTransformChildrenChanged);
 }
 
 // Takes the transform out of its parent's children or its scene's top-level objects.
@@ -335,7 +339,8 @@ void Engine::TearDown(GameObject& root) {
   ReturnScratch();
   Transform* parent = root.transform_->parent_;
   Detach(*root.transform_);
-  if (parent && !shuttingDown_) NotifyChildrenChanged(parent->GetGameObject());
+  if (parent && !shuttingDown_)
+    Notify(parent->GetGameObject(), &Component::OnTransformChildrenChanged);
   Free(root);
 }
 

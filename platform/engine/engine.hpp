@@ -10,11 +10,14 @@
 #include "platform/engine/component.hpp"
 #include "platform/engine/component_list.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/rect_transform.hpp"
 #include "platform/engine/ref.hpp"
 #include "platform/engine/scene.hpp"
 #include "platform/engine/scene_manager.hpp"
 
 namespace platform {
+
+enum class TransformKind { Plain, Rect };
 
 // The engine instance: it owns every game object, runs the component callbacks on the frame loop
 // and holds the scenes. Per frame it adds three systems to the loop: the update pass (pending
@@ -46,10 +49,13 @@ class Engine {
   SceneManager& Scenes() noexcept { return scenes_; }
   const SceneManager& Scenes() const noexcept { return scenes_; }
 
-  // A new empty object under `parent`, or at the top level of the active scene.
-  GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
+  // A new empty object under `parent`, or at the top level of the active scene; its transform is
+  // a RectTransform when asked.
+  GameObject& CreateGameObject(std::string name, Transform* parent = nullptr,
+                               TransformKind kind = TransformKind::Plain);
   // A new empty top-level object in `scene` (asleep while the scene is not loaded).
-  GameObject& CreateGameObject(std::string name, Scene& scene);
+  GameObject& CreateGameObject(std::string name, Scene& scene,
+                               TransformKind kind = TransformKind::Plain);
 
   // The first component that is a T on an object active in the hierarchy (or on any object, if
   // asked), searching the loaded scenes in load order, then the objects kept across loads; each
@@ -69,6 +75,7 @@ class Engine {
   friend class Component;
   friend class GameObject;
   friend class Transform;
+  friend class RectTransform;
   friend class SceneManager;
   friend void Destroy(GameObject* object);
   friend void Destroy(Component* component);
@@ -78,7 +85,7 @@ class Engine {
     Component* component = nullptr;
   };
 
-  GameObject& Create(std::string name, Transform* parent, Scene& scene);
+  GameObject& Create(std::string name, Transform* parent, Scene& scene, TransformKind kind);
 
   // Lifecycle.
   void AddComponent(GameObject& object, Component& component, const ComponentClass& cls);
@@ -90,7 +97,8 @@ class Engine {
   void ActivateTree(GameObject& root);
   void ActivateTrees(std::span<Transform* const> roots);
   void DeactivateTree(GameObject& root);
-  void NotifyChildrenChanged(GameObject& parent);
+  // Delivers a notification callback to the object's enabled components.
+  void Notify(GameObject& object, void (Component::*callback)());
   template <class... Args>
   void Broadcast(void (Component::*callback)(Args...), Args... args);
 

@@ -36,7 +36,9 @@ void Transform::SetSiblingIndex(int index) {
   if (index == current) return;
   siblings.erase(siblings.begin() + current);
   siblings.insert(siblings.begin() + index, this);
-  if (parent_) GetGameObject().engine_->NotifyChildrenChanged(parent_->GetGameObject());
+  if (parent_)
+    GetGameObject().engine_->Notify(parent_->GetGameObject(),
+                                    &Component::OnTransformChildrenChanged);
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SiblingsOf(*this).size())); }
@@ -70,6 +72,53 @@ bool Transform::IsChildOf(const Transform& ancestor) const noexcept {
     if (t == &ancestor) return true;
   }
   return false;
+}
+
+Vector3 Transform::TransformPoint(Vector3 point) const {
+  const Vector3 inParent = LocalPosition() + localRotation_ * Scale(localScale_, point);
+  return parent_ ? parent_->TransformPoint(inParent) : inParent;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 point) const {
+  const Vector3 inParent = parent_ ? parent_->InverseTransformPoint(point) : point;
+  const Vector3 r = localRotation_.Inverse() * (inParent - LocalPosition());
+  auto divide = [](float v, float s) { return s == 0 ? 0.0f : v / s; };
+  return {divide(r.x, localScale_.x), divide(r.y, localScale_.y), divide(r.z, localScale_.z)};
+}
+
+Vector3 Transform::Position() const {
+  return parent_ ? parent_->TransformPoint(LocalPosition()) : LocalPosition();
+}
+
+void Transform::SetPosition(Vector3 position) {
+  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
+}
+
+Quaternion Transform::Rotation() const {
+  return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::SetRotation(Quaternion rotation) {
+  localRotation_ = parent_ ? parent_->Rotation().Inverse() * rotation : rotation;
+}
+
+Vector3 Transform::LossyScale() const {
+  return parent_ ? Scale(parent_->LossyScale(), localScale_) : localScale_;
+}
+
+void Transform::SetWorldPlacement(const Placement& world) {
+  SetRotation(world.rotation);
+  const Vector3 parentScale = parent_ ? parent_->LossyScale() : Vector3::One();
+  auto divide = [](float v, float s) { return s == 0 ? v : v / s; };
+  localScale_ = {divide(world.scale.x, parentScale.x), divide(world.scale.y, parentScale.y),
+                 divide(world.scale.z, parentScale.z)};
+  SetPosition(world.position);
+}
+
+void Transform::CopyPlacement(const Transform& source) {
+  localPosition_ = source.localPosition_;
+  localRotation_ = source.localRotation_;
+  localScale_ = source.localScale_;
 }
 
 std::string Transform::Path() const {

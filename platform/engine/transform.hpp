@@ -5,14 +5,41 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/math.hpp"
 #include "platform/engine/component.hpp"
 
 namespace platform {
 
 // The place of an object in the hierarchy: its parent and its ordered children (the sibling
-// order; the last child draws on top). Every game object has exactly one, its first component.
+// order; the last child draws on top), and its position, rotation and scale relative to the
+// parent. World values compose the chain of parents (position through each parent's scale and
+// rotation, rotations multiplied, scales multiplied per axis for LossyScale). Euler angles are in
+// degrees and read back in [0, 360). Every game object has exactly one transform, its first
+// component.
 class Transform : public Component {
  public:
+  virtual Vector3 LocalPosition() const { return localPosition_; }
+  virtual void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+  Quaternion LocalRotation() const noexcept { return localRotation_; }
+  void SetLocalRotation(Quaternion rotation) noexcept { localRotation_ = rotation; }
+  Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
+  void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+  Vector3 LocalScale() const noexcept { return localScale_; }
+  void SetLocalScale(Vector3 scale) noexcept { localScale_ = scale; }
+
+  Vector3 Position() const;
+  void SetPosition(Vector3 position);
+  Quaternion Rotation() const;
+  void SetRotation(Quaternion rotation);
+  Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
+  void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
+  Vector3 LossyScale() const;
+
+  // A point from this transform's local space to world space, and back. An axis scaled to zero
+  // maps back to 0.
+  Vector3 TransformPoint(Vector3 point) const;
+  Vector3 InverseTransformPoint(Vector3 point) const;
+
   Transform* Parent() const noexcept { return parent_; }
   // Moves the object under `parent` (null: to the top level of its scene) as its last child.
   // `worldPositionStays` keeps the world placement, otherwise the local one. A parent that is the
@@ -46,11 +73,30 @@ class Transform : public Component {
  private:
   friend class Engine;
   friend class GameObject;
+  friend class RectTransform;
 
   static std::vector<Transform*>& SiblingsOf(const Transform& t);
 
+  // Placement in world space, kept across a reparent.
+  struct Placement {
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+  };
+  Placement WorldPlacement() const { return {Position(), Rotation(), LossyScale()}; }
+  void SetWorldPlacement(const Placement& world);
+  // Copies the local placement (and a rect transform's layout) of `source` of the same kind.
+  virtual void CopyPlacement(const Transform& source);
+  // After the parent changed: a rect transform reports a changed size.
+  virtual void OnParentChanged(Vector2 oldParentSize) { (void)oldParentSize; }
+  // The size of this transform's rectangle, zero for a plain transform.
+  virtual Vector2 RectSize() const { return {}; }
+
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  Vector3 localPosition_;
+  Quaternion localRotation_;
+  Vector3 localScale_ = Vector3::One();
 };
 
 }  // namespace platform
