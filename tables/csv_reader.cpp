@@ -115,8 +115,8 @@ void CsvReader::ParseQuotedCell() {
   if (pos_ < size_) {
     const char c = data_[pos_];
     if (c != delimiter_ && c != '\n' && c != '\r') {
-      throw CsvException(fmt::format(
-          "Unexpected text after the closing quote of a field on line {}.", line_));
+      throw CsvException(
+          fmt::format("Unexpected text after the closing quote of a field on line {}.", line_));
     }
   }
 }
@@ -152,21 +152,30 @@ std::string_view CsvReader::GetField(std::size_t index) const {
   throw CsvException(fmt::format("Field at index '{}' does not exist.", index));
 }
 
-std::size_t CsvReader::GetFieldIndex(std::string_view name) const {
-  std::size_t found = header_.size();
+FieldLookup CsvReader::FindFieldIndex(std::string_view name, std::size_t& index) const {
+  FieldLookup lookup = FieldLookup::Missing;
   for (std::size_t i = 0; i < header_.size(); ++i) {
     if (header_[i] != name) continue;
-    if (found != header_.size()) {
-      throw CsvException(fmt::format("Field with name '{}' is ambiguous: the header holds it "
-                                     "more than once.",
-                                     name));
-    }
-    found = i;
+    if (lookup == FieldLookup::Found) return FieldLookup::Ambiguous;
+    lookup = FieldLookup::Found;
+    index = i;
   }
-  if (found == header_.size()) {
-    throw CsvException(fmt::format("Field with name '{}' does not exist.", name));
+  return lookup;
+}
+
+std::string CsvReader::FieldLookupError(FieldLookup lookup, std::string_view name) {
+  if (lookup == FieldLookup::Ambiguous) {
+    return fmt::format("Field with name '{}' is ambiguous: the header holds it more than once.",
+                       name);
   }
-  return found;
+  return fmt::format("Field with name '{}' does not exist.", name);
+}
+
+std::size_t CsvReader::GetFieldIndex(std::string_view name) const {
+  std::size_t index = 0;
+  const FieldLookup lookup = FindFieldIndex(name, index);
+  if (lookup != FieldLookup::Found) throw CsvException(FieldLookupError(lookup, name));
+  return index;
 }
 
 }  // namespace tables

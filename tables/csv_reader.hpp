@@ -10,6 +10,8 @@
 
 namespace tables {
 
+enum class FieldLookup { Found, Missing, Ambiguous };
+
 // Reads CSV text held by the caller, one record at a time. The constructor reads the header
 // record. Cells are views into the text, or into the reader's own buffer for quoted cells that
 // hold doubled quotes; they stay valid until the next Read(). After the first records nothing is
@@ -37,6 +39,10 @@ class CsvReader {
   // The header column whose name equals `name` exactly. CsvException when there is none or more
   // than one.
   std::size_t GetFieldIndex(std::string_view name) const;
+  // The same without throwing: `index` is set when Found.
+  FieldLookup FindFieldIndex(std::string_view name, std::size_t& index) const;
+  // The text GetFieldIndex throws for a failed lookup.
+  static std::string FieldLookupError(FieldLookup lookup, std::string_view name);
 
   const std::vector<std::string>& HeaderRecord() const { return header_; }
   // The line (from 1) on which the current record starts.
