@@ -1,0 +1,141 @@
+#include "tables/converters/type_converter_cache.hpp"
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/core/date_time.hpp"
+#include "platform/core/guid.hpp"
+#include "tables/converters/boolean_converter.hpp"
+#include "tables/converters/byte_array_converter.hpp"
+#include "tables/converters/char_converter.hpp"
+#include "tables/converters/date_converter.hpp"
+#include "tables/converters/dictionary_generic_converter.hpp"
+#include "tables/converters/enum_converter.hpp"
+#include "tables/converters/floating_converter.hpp"
+#include "tables/converters/guid_converter.hpp"
+#include "tables/converters/integer_converter.hpp"
+#include "tables/converters/list_generic_converter.hpp"
+#include "tables/converters/nullable_converter.hpp"
+#include "tables/converters/string_converter.hpp"
+#include "tables/converters/tuple_generic_converter.hpp"
+
+namespace tables {
+namespace {
+
+std::atomic<std::uint64_t> lastVersion{0};
+
+std::uint64_t NewVersion() { return lastVersion.fetch_add(1, std::memory_order_relaxed) + 1; }
+
+// What this thread has looked up in one registry since its last change.
+struct ThreadCache {
+  const TypeConverterCache* owner = nullptr;
+  std::uint64_t version = 0;
+  std::unordered_map<const TypeInfo*, const ITypeConverter*> converters;
+};
+
+thread_local ThreadCache threadCache;
+
+}  // namespace
+
+TypeConverterCache::TypeConverterCache() : version_(NewVersion()) { CreateDefaultConverters(); }
+
+void TypeConverterCache::CreateDefaultConverters() {
+  AddConverter<bool>(std::make_shared<BooleanConverter>());
+  AddConverter<std::uint8_t>(std::make_shared<ByteConverter>());
+  AddConverter<std::vector<std::uint8_t>>(std::make_shared<ByteArrayConverter>(
+      ByteArrayConverterOptions::Hexadecimal | ByteArrayConverterOptions::HexInclude0x));
+  AddConverter<char>(std::make_shared<CharConverter>());
+  AddConverter<platform::DateTime>(std::make_shared<DateConverter>());
+  AddConverter<double>(std::make_shared<DoubleConverter>());
+  AddConverter<float>(std::make_shared<SingleConverter>());
+  AddConverter<platform::Guid>(std::make_shared<GuidConverter>());
+  AddConverter<std::int16_t>(std::make_shared<Int16Converter>());
+  AddConverter<std::int32_t>(std::make_shared<Int32Converter>());
+  AddConverter<std::int64_t>(std::make_shared<Int64Converter>());
+  AddConverter<std::int8_t>(std::make_shared<SByteConverter>());
+  AddConverter<std::string>(std::make_shared<StringConverter>());
+  AddConverter<std::uint16_t>(std::make_shared<UInt16Converter>());
+  AddConverter<std::uint32_t>(std::make_shared<UInt32Converter>());
+  AddConverter<std::uint64_t>(std::make_shared<UInt64Converter>());
+}
+
+void TypeConverterCache::AddConverter(const TypeInfo& type,
+                                      std::shared_ptr<ITypeConverter> typeConverter) {
+  if (!typeConverter) {
+    throw std::invalid_argument("Value cannot be null. (Parameter 'typeConverter')");
+  }
+  std::lock_guard lock(mutex_);
+  typeConverters_[&type] = typeConverter.get();
+  owned_.push_back(std::move(typeConverter));
+  version_.store(NewVersion(), std::memory_order_release);
+}
+
+const ITypeConverter& TypeConverterCache::GetConverter(const TypeInfo& type) {
+  ThreadCache& cache = threadCache;
+  std::uint64_t version = version_.load(std::memory_order_acquire);
+  if (cache.owner != this || cache.version != version) {
+    cache.owner = this;
+    cache.version = version;
+    cache.converters.clear();
+  }
+  if (const auto it = cache.converters.find(&type); it != cache.converters.end()) {
+    return *it->second;
+  }
+  const ITypeConverter& converter = LookUp(type);
+  // A registration meanwhile may have changed the answer for types this thread saw before.
+  if (version_.load(std::memory_order_acquire) == version) cache.converters[&type] = &converter;
+  return converter;
+}
+
+const ITypeConverter* TypeConverterCache::Find(const TypeInfo& type) const {
+  const auto it = typeConverters_.find(&type);
+  return it == typeConverters_.end() ? nullptr : it->second;
+}
+
+const ITypeConverter& TypeConverterCache::Remember(const TypeInfo& type,
+                                                   std::shared_ptr<ITypeConverter> converter) {
+  std::lock_guard lock(mutex_);
+  // Another thread may have remembered one first: both are alike, keep that one.
+  if (const ITypeConverter* known = Find(type)) return *known;
+  typeConverters_[&type] = converter.get();
+  owned_.push_back(std::move(converter));
+  return *owned_.back();
+}
+
+// New converters are made outside the lock: a NullableConverter looks up its value type's
+// converter while it is being made.
+const ITypeConverter& TypeConverterCache::LookUp(const TypeInfo& type) {
+  {
+    std::lock_guard lock(mutex_);
+    if (const ITypeConverter* known = Find(type)) return *known;
+    if (type.Kind() == TypeKind::Enum) {
+      if (const ITypeConverter* anyEnum = Find(TypeOf<AnyEnum>())) return *anyEnum;
+    }
+  }
+  switch (type.Kind()) {
+    case TypeKind::Enum:
+      return Remember(type, std::make_shared<EnumConverter>(type));
+    case TypeKind::Optional:
+      return Remember(type, std::make_shared<NullableConverter>(type, *this));
+    case TypeKind::Dictionary:
+      return Remember(type, std::make_shared<DictionaryGenericConverter>(',', ':', *this));
+    case TypeKind::List:
+      return Remember(type, std::make_shared<ListGenericConverter>(',', *this));
+    case TypeKind::Pair:
+      return Remember(type, std::make_shared<PairGenericConverter>(':', *this));
+    case TypeKind::Triple:
+      return Remember(type, std::make_shared<Tuple3GenericConverter>(':', *this));
+    default:
+      break;
+  }
+  if (const TypeInfo* definition = type.GenericDefinition()) {
+    std::lock_guard lock(mutex_);
+    if (const ITypeConverter* generic = Find(*definition)) return *generic;
+  }
+  if (type.Kind() == TypeKind::Sequence) return enumerableConverter_;
+  return defaultConverter_;
+}
+
+}  // namespace tables
