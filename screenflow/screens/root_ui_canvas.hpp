@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/core/reflect.hpp"
+#include "platform/engine/component.hpp"
+#include "platform/engine/ref.hpp"
+#include "platform/engine/transform.hpp"
+
+namespace screenflow {
+
+// The scene component that holds the roots under which views are placed: open screens and
+// popups that are not overlays under the show root, closed views under the hidden root, overlay
+// popups under the overlay root (drawn above the show root). A root left unset is the
+// component's own transform.
+class RootUICanvas : public platform::Component {
+ public:
+  platform::Transform* RootUIShowTransform() const { return rootUIShowTransform.Get(); }
+  platform::Transform* RootUIClosedTransform() const { return rootUIClosedTransform.Get(); }
+  platform::Transform* RootUIOverlayTransform() const { return rootUIOverlayTransform.Get(); }
+
+  void Awake() override;
+
+ private:
+  friend constexpr auto PlatformReflectFields(platform::ReflectTag<RootUICanvas>);
+
+  platform::Ref<platform::Transform> rootUIShowTransform;
+  platform::Ref<platform::Transform> rootUIClosedTransform;
+  platform::Ref<platform::Transform> rootUIOverlayTransform;
+};
+
+REFLECT(RootUICanvas, rootUIShowTransform, rootUIClosedTransform, rootUIOverlayTransform);
+
+}  // namespace screenflow

@@ -1,0 +1,203 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "framework/assets/game_assets.hpp"
+#include "framework/di/di_extensions.hpp"
+#include "framework/di/kovix_adapter.hpp"
+#include "framework/di/kovix_wrapper.hpp"
+#include "framework/di/lifetime_scope.hpp"
+#include "framework/di/scene_scope.hpp"
+#include "framework/log_service.hpp"
+#include "framework/signals/signal_bus.hpp"
+#include "framework/signals/signal_bus_kovix.hpp"
+#include "platform/core/json.hpp"
+#include "platform/core/task.hpp"
+#include "platform/core/test_loop.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/object_tree_reader.hpp"
+#include "platform/engine/prefab.hpp"
+#include "platform/storage/asset_catalogue.hpp"
+#include "screenflow/screens/i_screen_manager.hpp"
+#include "screenflow/screens/root_ui_canvas.hpp"
+#include "screenflow/screens/scene_director.hpp"
+#include "screenflow/screens/screen_manager_kovix.hpp"
+#include "screenflow/signals/popup_hidden_signal.hpp"
+#include "screenflow/signals/popup_showed_signal.hpp"
+#include "screenflow/signals/screen_close_signal.hpp"
+#include "screenflow/signals/screen_self_destroyed_signal.hpp"
+#include "screenflow/signals/screen_show_signal.hpp"
+#include "screenflow/testkit/scripted_view.hpp"
+
+namespace screenflow::testkit {
+
+// The project scope of a test: the framework's per-scope services, the signal bus, a log, the
+// asset service over the test's catalogue, the screen manager and what the test adds.
+class TestProjectScope final : public framework::LifetimeScope {
+ public:
+  static inline std::function<void(platform::di::ContainerBuilder&)> configure;
+
+ protected:
+  void Configure(platform::di::ContainerBuilder& builder) override { configure(builder); }
+};
+
+class TestSceneScope final : public framework::SceneScope {
+ public:
+  static inline std::function<void(platform::di::ContainerBuilder&)> configure;
+
+ protected:
+  void Configure(platform::di::ContainerBuilder& builder) override {
+    if (configure) configure(builder);
+  }
+};
+
+// A headless game with a project scope and scenes that hold a scene scope and a RootUICanvas
+// ("UI" with the roots "UI/Show", "UI/Hidden" and "UI/Overlay"). A test fixture derived from it
+// registers its view classes and view templates, then calls Boot().
+class ScreenFlowTest : public ::testing::Test {
+ protected:
+  ScreenFlowTest() {
+    ScriptedView::Reset();
+    SceneDirector::CurrentSceneName.clear();
+    framework::DIExtensions::CurrentSceneContext = nullptr;
+    TestSceneScope::configure = nullptr;
+    engine.Components().Register<TestSceneScope>();
+    engine.Components().Register<RootUICanvas>();
+  }
+  ~ScreenFlowTest() override {
+    ScriptedView::Reset();
+    TestProjectScope::configure = nullptr;
+    TestSceneScope::configure = nullptr;
+  }
+
+  // A view template under `key` (a prefab's JSON tree).
+  void AddView(const std::string& key, platform::Json prefab) { prefabs[key] = std::move(prefab); }
+  // The usual template: an object named `key` with a rectangle and one component.
+  void AddViewOf(const std::string& key, const std::string& viewClass) {
+    AddView(key, platform::Json{{"name", key},
+                                {"rect", platform::Json::object()},
+                                {"components", {{{"class", viewClass}}}}});
+  }
+
+  // Builds the project scope and loads the scene `scene`.
+  void Boot(const std::string& scene = "Main") {
+    platform::Json index = platform::Json::object();
+    for (const auto& [key, tree] : prefabs) index[key] = {{"type", "prefab"}};
+    auto loaders = platform::storage::AssetLoaderRegistry::WithDefaults();
+    loaders.Register<platform::Prefab>(
+        "prefab", [this](const platform::storage::CatalogueEntry& entry) {
+          auto it = prefabs.find(entry.Key);
+          if (it == prefabs.end() || failingKeys.contains(entry.Key)) {
+            throw std::runtime_error("cannot read the file");
+          }
+          return platform::Prefab::FromJson(engine, it->second, entry.Key);
+        });
+    catalogue = std::make_shared<platform::storage::AssetCatalogue>(
+        platform::storage::CatalogueIndex::Parse(index, "/content"), std::move(loaders), loop);
+    TestProjectScope::configure = [this](platform::di::ContainerBuilder& builder) {
+      using platform::di::Lifetime;
+      builder.Register<framework::KovixWrapper>(Lifetime::Scoped).AsImplementedInterfaces();
+      builder.Register<framework::KovixAdapter>(Lifetime::Scoped).AsImplementedInterfaces();
+      framework::SignalBusKovix::RegisterSignalBus(builder);
+      builder.RegisterInstance(catalogue);
+      builder.Register<framework::GameAssets>(Lifetime::Singleton).AsImplementedInterfaces();
+      builder.Register<framework::LogService>(Lifetime::Singleton).AsImplementedInterfaces();
+      ScreenManagerKovix::RegisterScreenManager(builder);
+      if (configureProject) configureProject(builder);
+    };
+    engine.Scenes().SetSceneSource([this](const std::string& name, platform::Scene& target) {
+      platform::ObjectTreeReader(engine, name).ReadScene(SceneFile(name), target);
+    });
+    auto& object = engine.CreateGameObject("ProjectScope");
+    engine.Scenes().DontDestroyOnLoad(object);
+    project = &object.AddComponent<TestProjectScope>();
+    LoadScene(scene);
+  }
+
+  // The scene file: its scope, its canvas and the objects of `sceneObjects[name]` under the
+  // show root.
+  platform::Json SceneFile(const std::string& name) {
+    platform::Json show = {{"name", "Show"}, {"rect", platform::Json::object()}};
+    if (auto placed = sceneObjects.find(name); placed != sceneObjects.end()) {
+      show["children"] = placed->second;
+    }
+    platform::Json canvas = {{"name", "UI"},
+                             {"rect", platform::Json::object()},
+                             {"components",
+                              {{{"class", "RootUICanvas"},
+                                {"fields",
+                                 {{"rootUIShowTransform", "UI/Show"},
+                                  {"rootUIClosedTransform", "UI/Hidden"},
+                                  {"rootUIOverlayTransform", "UI/Overlay"}}}}}},
+                             {"children",
+                              {show,
+                               {{"name", "Hidden"}, {"rect", platform::Json::object()}},
+                               {{"name", "Overlay"}, {"rect", platform::Json::object()}}}}};
+    platform::Json scope = {{"name", "SceneScope"},
+                            {"components", {{{"class", "TestSceneScope"}}}}};
+    return {{"objects", {scope, canvas}}};
+  }
+
+  void LoadScene(const std::string& name) {
+    engine.Scenes().LoadSceneAsync(name);
+    Step();
+  }
+
+  void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) loop.Step(platform::TestLoop::kFrame);
+  }
+
+  // Runs frames until the task has finished (at most 100), then gives its result.
+  template <class T>
+  T Finish(platform::Task<T> task) {
+    loop.RunUntil([&] { return task.IsCompleted(); }, 100);
+    EXPECT_TRUE(task.IsCompleted());
+    return task.Result();
+  }
+
+  // Writes the presenter signals to the journal: "show Home", "close Home", "popup shown Tip",
+  // "popup hidden Tip", "destroyed Home" (the presenter's class name).
+  void RecordSignals() {
+    Record<ScreenShowSignal>("show ");
+    Record<ScreenCloseSignal>("close ");
+    Record<PopupShowedSignal>("popup shown ");
+    Record<PopupHiddenSignal>("popup hidden ");
+    Record<ScreenSelfDestroyedSignal>("destroyed ");
+  }
+  template <class TSignal>
+  void Record(const char* what) {
+    Bus().Subscribe<TSignal>(this, std::function<void(const TSignal&)>([what](const TSignal& s) {
+                               journal.push_back(what + NameOf(s.ScreenPresenter.get()));
+                             }));
+  }
+  static std::string NameOf(const IScreenPresenter* presenter) {
+    if (presenter == nullptr) return "none";
+    return presenter->Class() == nullptr ? "?" : std::string(presenter->Class()->name);
+  }
+
+  template <class T>
+  std::shared_ptr<T> Resolve() {
+    return project->Container()->Resolve<T>();
+  }
+  IScreenManager& Manager() { return *Resolve<IScreenManager>(); }
+  framework::SignalBus& Bus() { return *Resolve<framework::SignalBus>(); }
+  RootUICanvas& Canvas() { return *Manager().RootUICanvas(); }
+
+  platform::TestLoop loop;
+  platform::Engine engine{loop};
+  std::map<std::string, platform::Json> prefabs;
+  std::set<std::string> failingKeys;  // their loads fail
+  std::map<std::string, platform::Json> sceneObjects;
+  std::function<void(platform::di::ContainerBuilder&)> configureProject;
+  std::shared_ptr<platform::storage::AssetCatalogue> catalogue;
+  TestProjectScope* project = nullptr;
+};
+
+}  // namespace screenflow::testkit
