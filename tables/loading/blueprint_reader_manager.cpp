@@ -122,14 +122,15 @@ platform::Task<> BlueprintReaderManager::DownloadBlueprint(
   const std::filesystem::path archive = blueprintConfig_->BlueprintZipFilepath();
   const std::filesystem::path downloading = archive.string() + ".download";
   std::filesystem::create_directories(archive.parent_path());
+  // Named, not a temporary in the co_await expression (a g++ 12 fault destroys those twice).
+  platform::net::HttpProgress onProgress = [bus = signalBus_, progress](std::int64_t received,
+                                                                        std::int64_t total) {
+    if (total <= 0) return;  // size not announced yet
+    progress->SetPercent(static_cast<float>(std::min(received, total)) / static_cast<float>(total));
+    bus->Fire(*progress);
+  };
   co_await blueprintDownloader_->DownloadBlueprintAsync(
-      std::move(blueprintDownloadLink), downloading.string(),
-      [bus = signalBus_, progress](std::int64_t received, std::int64_t total) {
-        if (total <= 0) return;  // size not announced yet
-        progress->SetPercent(static_cast<float>(std::min(received, total)) /
-                             static_cast<float>(total));
-        bus->Fire(*progress);
-      });
+      std::move(blueprintDownloadLink), downloading.string(), std::move(onProgress));
 
   // The cached archive is replaced only by a download whose digest is the announced one.
   std::string digest = framework::MD5Utils::GetMD5HashFromFile(downloading.string());
