@@ -49,6 +49,7 @@ namespace detail {
 struct TypeOps {
   void (*reset)(void* value);  // the "none" value: zero, empty
   void (*clear)(void* value);
+  void (*reserve)(void* value, std::size_t items);
   void* (*append)(void* value);                // a new last item
   void* (*emplace)(void* value);               // an optional's value, made empty-constructed
   void* (*element)(void* value, std::size_t);  // a tuple's part
@@ -93,6 +94,7 @@ class TypeInfo {
 
   void Reset(void* value) const { ops_->reset(value); }
   void Clear(void* value) const { ops_->clear(value); }
+  void Reserve(void* value, std::size_t items) const { ops_->reserve(value, items); }
   void* Append(void* value) const { return ops_->append(value); }
   void* Emplace(void* value) const { return ops_->emplace(value); }
   void* Element(void* value, std::size_t index) const { return ops_->element(value, index); }
@@ -302,6 +304,7 @@ constexpr TypeOps MakeOps() {
   }
   if constexpr (IsVector<T>::value) {
     ops.clear = [](void* v) { static_cast<T*>(v)->clear(); };
+    ops.reserve = [](void* v, std::size_t items) { static_cast<T*>(v)->reserve(items); };
     ops.append = [](void* v) -> void* { return &static_cast<T*>(v)->emplace_back(); };
   }
   if constexpr (IsOptional<T>::value) {
