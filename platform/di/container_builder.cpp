@@ -1,0 +1,23 @@
+#include "platform/di/container_builder.hpp"
+
+#include <stdexcept>
+
+namespace platform::di {
+
+void ContainerBuilder::RegisterBuildCallback(std::function<void(Scope&)> callback) {
+  if (!callback) throw std::invalid_argument("RegisterBuildCallback: no callback");
+  buildCallbacks_.push_back(std::move(callback));
+}
+
+std::shared_ptr<Scope> ContainerBuilder::Build() { return Build(nullptr); }
+
+std::shared_ptr<Scope> ContainerBuilder::Build(std::shared_ptr<Scope> parent) {
+  if (built_) throw std::logic_error("ContainerBuilder: already built");
+  built_ = true;
+  std::shared_ptr<Scope> scope(new Scope(std::move(parent), std::move(registrations_)));
+  for (auto& callback : buildCallbacks_) callback(*scope);
+  scope->CollectEntryPoints();
+  return scope;
+}
+
+}  // namespace platform::di

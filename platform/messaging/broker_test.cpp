@@ -1,0 +1,125 @@
+#include "platform/messaging/broker.hpp"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform::messaging {
+namespace {
+
+struct Message {
+  int value;
+};
+
+class BrokerTest : public ::testing::Test {
+ protected:
+  Broker<Message> broker;
+  std::vector<std::string> calls;
+
+  std::function<void(const Message&)> Record(std::string name) {
+    return [this, name](const Message& m) { calls.push_back(name + std::to_string(m.value)); };
+  }
+};
+
+TEST_F(BrokerTest, DeliversInSubscriptionOrderAndNestsPublishesInsideHandlers) {
+  auto a = broker.Subscribe(Record("a"));
+  auto b = broker.Subscribe([this](const Message& m) {
+    calls.push_back("b" + std::to_string(m.value));
+    if (m.value == 1) broker.Publish({2});
+  });
+  auto c = broker.Subscribe(Record("c"));
+  broker.Publish({1});
+  EXPECT_EQ(calls, (std::vector<std::string>{"a1", "b1", "a2", "b2", "c2", "c1"}));
+}
+
+TEST_F(BrokerTest, ChangesDuringADeliveryApplyToTheNextOne) {
+  std::optional<Subscription> late;
+  Subscription third;
+  auto first = broker.Subscribe([&](const Message& m) {
+    calls.push_back("first" + std::to_string(m.value));
+    if (m.value == 1) {
+      late = broker.Subscribe(Record("late"));  // not called in this delivery
+      third.Dispose();                          // not yet called: skipped
+    }
+  });
+  Subscription second;
+  second = broker.Subscribe([&](const Message& m) {
+    calls.push_back("second" + std::to_string(m.value));
+    second.Dispose();  // a handler may detach itself while it runs
+  });
+  third = broker.Subscribe(Record("third"));
+
+  broker.Publish({1});
+  broker.Publish({2});
+  EXPECT_EQ(calls, (std::vector<std::string>{"first1", "second1", "first2", "late2"}));
+}
+
+TEST_F(BrokerTest, DisposingOrDroppingTheHandleDetachesTheHandler) {
+  auto kept = broker.Subscribe(Record("kept"));
+  auto disposed = broker.Subscribe(Record("disposed"));
+  { auto dropped = broker.Subscribe(Record("dropped")); }
+  Subscription moved = broker.Subscribe(Record("moved"));
+  Subscription target = std::move(moved);
+  disposed.Dispose();
+  disposed.Dispose();
+  moved.Dispose();  // moved from: owns nothing
+  broker.Publish({1});
+  EXPECT_EQ(calls, (std::vector<std::string>{"kept1", "moved1"}));
+
+  target = Subscription();  // assigning over a handle disposes what it held
+  broker.Publish({2});
+  EXPECT_EQ(calls, (std::vector<std::string>{"kept1", "moved1", "kept2"}));
+}
+
+TEST_F(BrokerTest, AHandleMayOutliveItsBroker) {
+  Subscription handle;
+  {
+    Broker<Message> shortLived;
+    handle = shortLived.Subscribe(Record("x"));
+  }
+  handle.Dispose();
+  SUCCEED();
+}
+
+TEST_F(BrokerTest, AThrowingHandlerEndsTheDeliveryAndLeavesTheBrokerUsable) {
+  Subscription dropped;
+  auto a = broker.Subscribe([&](const Message& m) {
+    calls.push_back("a" + std::to_string(m.value));
+    if (m.value == 1) {
+      dropped.Dispose();
+      throw std::runtime_error("boom");
+    }
+  });
+  dropped = broker.Subscribe(Record("dropped"));
+  auto c = broker.Subscribe(Record("c"));
+  EXPECT_THROW(broker.Publish({1}), std::runtime_error);
+  broker.Publish({2});
+  EXPECT_EQ(calls, (std::vector<std::string>{"a1", "a2", "c2"}));
+}
+
+// A handler whose captures unsubscribe another handler when they are destroyed.
+TEST_F(BrokerTest, HandlerDestructionMayReenterTheBroker) {
+  auto other = std::make_shared<Subscription>(broker.Subscribe(Record("other")));
+  struct DisposeOnDestroy {
+    std::shared_ptr<Subscription> target;
+    ~DisposeOnDestroy() {
+      if (target) target->Dispose();
+    }
+  };
+  auto owner = std::make_shared<DisposeOnDestroy>();
+  owner->target = other;
+  Subscription self;
+  self = broker.Subscribe([owner = std::move(owner), &self](const Message&) { self.Dispose(); });
+  broker.Publish({1});
+  broker.Publish({2});
+  EXPECT_EQ(calls, (std::vector<std::string>{"other1"}));
+}
+
+TEST_F(BrokerTest, EmptyHandlerIsRefused) {
+  EXPECT_THROW(broker.Subscribe(nullptr), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace platform::messaging
