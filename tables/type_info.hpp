@@ -18,6 +18,7 @@
 #include "platform/core/date_time.hpp"
 #include "platform/core/guid.hpp"
 #include "platform/core/json.hpp"
+#include "platform/core/math.hpp"
 #include "platform/core/type_name.hpp"
 #include "tables/enum_members.hpp"
 
@@ -34,6 +35,8 @@ enum class TypeKind : std::uint8_t {
   Dictionary,  // std::map, std::unordered_map, platform::OrderedMap
   Pair,        // std::pair<A, B>, std::tuple<A, B>
   Triple,      // std::tuple<A, B, C>
+  Vector2,     // platform::Vector2
+  Vector3,     // platform::Vector3
   Sequence,    // any other range: sets, lists, deques
   GenericDefinition,
 };
@@ -184,6 +187,10 @@ constexpr TypeKind KindOf() {
     return TypeKind::List;
   } else if constexpr (MapLike<T>) {
     return TypeKind::Dictionary;
+  } else if constexpr (std::is_same_v<T, platform::Vector2>) {
+    return TypeKind::Vector2;
+  } else if constexpr (std::is_same_v<T, platform::Vector3>) {
+    return TypeKind::Vector3;
   } else if constexpr (TupleParts<T>::value == 2) {
     return TypeKind::Pair;
   } else if constexpr (TupleParts<T>::value == 3) {

@@ -14,6 +14,7 @@
 #include "tables/converters/date_converter.hpp"
 #include "tables/converters/dictionary_generic_converter.hpp"
 #include "tables/converters/enum_converter.hpp"
+#include "tables/converters/envo_vector_converter.hpp"
 #include "tables/converters/floating_converter.hpp"
 #include "tables/converters/guid_converter.hpp"
 #include "tables/converters/integer_converter.hpp"
@@ -154,6 +155,10 @@ const ITypeConverter& TypeConverterCache::LookUp(const TypeInfo& type) {
       return Remember(type, std::make_shared<DictionaryGenericConverter>(',', ':', *this));
     case TypeKind::List:
       return Remember(type, std::make_shared<ListGenericConverter>(',', *this));
+    case TypeKind::Vector2:
+      return Remember(type, std::make_shared<EnvoVector2Converter>('|'));
+    case TypeKind::Vector3:
+      return Remember(type, std::make_shared<EnvoVector3Converter>('|'));
     case TypeKind::Pair:
       return Remember(type, std::make_shared<PairGenericConverter>(':', *this));
     case TypeKind::Triple:
