@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <latch>
 #include <map>
 #include <memory>
@@ -91,18 +90,10 @@ std::size_t TotalSize(const std::vector<std::string>& set) {
   return total;
 }
 
+// Counting line breaks with memchr is the ceiling: it only looks at the bytes.
 void BM_MemchrScan(benchmark::State& state) {
   const std::string& csv = TableSet(1)[0];
-  for (auto _ : state) {
-    std::size_t lines = 0;
-    const char* p = csv.data();
-    const char* const end = p + csv.size();
-    while ((p = static_cast<const char*>(std::memchr(p, '\n', end - p))) != nullptr) {
-      ++lines;
-      ++p;
-    }
-    benchmark::DoNotOptimize(lines);
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(tables::CsvReader::LineCount(csv));
   state.SetBytesProcessed(state.iterations() * csv.size());
 }
 BENCHMARK(BM_MemchrScan)->Unit(benchmark::kMillisecond);

@@ -219,13 +219,29 @@ constexpr bool JsonReadable() {
   } else if constexpr (IsSharedPtr<T>::value) {
     return std::is_abstract_v<typename T::element_type> || JsonReadable<typename T::element_type>();
   } else if constexpr (MapLike<T>) {
-    return JsonReadable<typename T::mapped_type>();
+    using K = typename T::key_type;
+    constexpr bool keyText = std::is_same_v<K, std::string> || std::is_enum_v<K> ||
+                             (std::is_integral_v<K> && !std::is_same_v<K, bool>);
+    return keyText && requires(T & map, K key, typename T::mapped_type value) {
+      map.insert_or_assign(key, value);
+    }
+    &&JsonReadable<typename T::mapped_type>();
   } else if constexpr (TupleParts<T>::value > 0) {
     return false;
   } else if constexpr (RangeLike<T>) {
-    return JsonReadable<typename T::value_type>();
+    return requires(T & items, const typename T::value_type& item) {
+      items.clear();
+      items.insert(items.end(), item);
+    }
+    &&JsonReadable<typename T::value_type>();
+  } else if constexpr (platform::Reflected<T>) {
+    using Fields = std::remove_cvref_t<decltype(platform::kFields<T>)>;
+    return []<std::size_t... I>(std::index_sequence<I...>) {
+      return (JsonReadable<typename std::tuple_element_t<I, Fields>::MemberType>() && ...);
+    }
+    (std::make_index_sequence<std::tuple_size_v<Fields>>());
   } else {
-    return platform::Reflected<T>;
+    return false;
   }
 }
 

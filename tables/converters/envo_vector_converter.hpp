@@ -19,8 +19,7 @@ class EnvoVectorConverter : public DefaultTypeConverter {
  public:
   explicit EnvoVectorConverter(char delimiter) : delimiter_(delimiter) {}
 
-  bool ConvertFromString(std::string_view text, const TypeInfo& type,
-                         void* value) const override {
+  bool ConvertFromString(std::string_view text, const TypeInfo& type, void* value) const override {
     if (text.empty()) return false;
     std::array<float, Parts> parts{};
     std::size_t count = 0;

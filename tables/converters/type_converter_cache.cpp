@@ -15,11 +15,10 @@
 #include "tables/converters/dictionary_generic_converter.hpp"
 #include "tables/converters/enum_converter.hpp"
 #include "tables/converters/envo_vector_converter.hpp"
-#include "tables/converters/floating_converter.hpp"
 #include "tables/converters/guid_converter.hpp"
-#include "tables/converters/integer_converter.hpp"
 #include "tables/converters/list_generic_converter.hpp"
 #include "tables/converters/nullable_converter.hpp"
+#include "tables/converters/number_converter.hpp"
 #include "tables/converters/string_converter.hpp"
 #include "tables/converters/tuple_generic_converter.hpp"
 
