@@ -227,7 +227,7 @@ class BlueprintRecordReader {
         columns_[keyMember_].converter != &converter) {
       return nullptr;
     }
-    return static_cast<const K*>(plain()[keyMember_].Address(const_cast<TRecord*>(&record)));
+    return static_cast<const K*>(plain()[keyMember_].Address(&record));
   }
 
   // The key column on `csv`'s header; throws CsvException when there is none or more than one.
@@ -238,7 +238,6 @@ class BlueprintRecordReader {
     }
     return key_.index;
   }
-  std::string_view BlueprintType() const { return blueprintType_; }
 
   std::string RequireKey;
 

@@ -51,6 +51,9 @@ TEST(BlueprintRecordReader, ContinuationRowsFeedTheSubTablesOfTheRecordAbove) {
   EXPECT_EQ(table[1].Name, "a");
   EXPECT_EQ(tables::KeysOf(table[2].Questions), (std::vector<int>{0}));
   EXPECT_THROW(first[7], std::out_of_range);
+  const TriviaRecord copy = table[1];  // records copy with their sub-tables
+  EXPECT_EQ(tables::KeysOf(copy.Questions), (std::vector<int>{0, 1}));
+  EXPECT_EQ(copy.Questions[1].QuestionTitle, "second question");
 }
 
 TEST(BlueprintRecordReader, TheKeyColumnIsTheRecordsAnnotationElseTheTablesElseTheFirstMember) {
