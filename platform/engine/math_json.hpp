@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <initializer_list>
+
 #include "platform/core/json.hpp"
 #include "platform/core/math.hpp"
 
@@ -8,87 +11,42 @@
 namespace platform {
 
 namespace detail {
+
 void WriteFloats(Json& out, std::initializer_list<float> values);
 // Reads an array of exactly `count` numbers into `values`.
 void ReadFloats(const Json& in, float* const* values, std::size_t count);
+
+template <class T, float T::*... Members>
+struct FloatArrayJson {
+  static Json Write(const T& value) {
+    Json out;
+    WriteFloats(out, {(value.*Members)...});
+    return out;
+  }
+  static void Read(const Json& in, T& value) {
+    float* const values[] = {&(value.*Members)...};
+    ReadFloats(in, values, sizeof...(Members));
+  }
+};
+
 }  // namespace detail
 
 template <>
-struct JsonAdapter<Vector2> {
-  static Json Write(const Vector2& v) {
-    Json out;
-    detail::WriteFloats(out, {v.x, v.y});
-    return out;
-  }
-  static void Read(const Json& in, Vector2& v) {
-    float* const values[] = {&v.x, &v.y};
-    detail::ReadFloats(in, values, 2);
-  }
-};
-
+struct JsonAdapter<Vector2> : detail::FloatArrayJson<Vector2, &Vector2::x, &Vector2::y> {};
 template <>
-struct JsonAdapter<Vector3> {
-  static Json Write(const Vector3& v) {
-    Json out;
-    detail::WriteFloats(out, {v.x, v.y, v.z});
-    return out;
-  }
-  static void Read(const Json& in, Vector3& v) {
-    float* const values[] = {&v.x, &v.y, &v.z};
-    detail::ReadFloats(in, values, 3);
-  }
-};
-
+struct JsonAdapter<Vector3>
+    : detail::FloatArrayJson<Vector3, &Vector3::x, &Vector3::y, &Vector3::z> {};
 template <>
-struct JsonAdapter<Vector4> {
-  static Json Write(const Vector4& v) {
-    Json out;
-    detail::WriteFloats(out, {v.x, v.y, v.z, v.w});
-    return out;
-  }
-  static void Read(const Json& in, Vector4& v) {
-    float* const values[] = {&v.x, &v.y, &v.z, &v.w};
-    detail::ReadFloats(in, values, 4);
-  }
-};
-
+struct JsonAdapter<Vector4>
+    : detail::FloatArrayJson<Vector4, &Vector4::x, &Vector4::y, &Vector4::z, &Vector4::w> {};
 template <>
-struct JsonAdapter<Quaternion> {
-  static Json Write(const Quaternion& q) {
-    Json out;
-    detail::WriteFloats(out, {q.x, q.y, q.z, q.w});
-    return out;
-  }
-  static void Read(const Json& in, Quaternion& q) {
-    float* const values[] = {&q.x, &q.y, &q.z, &q.w};
-    detail::ReadFloats(in, values, 4);
-  }
-};
-
+struct JsonAdapter<Quaternion> : detail::FloatArrayJson<Quaternion, &Quaternion::x, &Quaternion::y,
+                                                        &Quaternion::z, &Quaternion::w> {};
 template <>
-struct JsonAdapter<Color> {
-  static Json Write(const Color& c) {
-    Json out;
-    detail::WriteFloats(out, {c.r, c.g, c.b, c.a});
-    return out;
-  }
-  static void Read(const Json& in, Color& c) {
-    float* const values[] = {&c.r, &c.g, &c.b, &c.a};
-    detail::ReadFloats(in, values, 4);
-  }
-};
-
+struct JsonAdapter<Color>
+    : detail::FloatArrayJson<Color, &Color::r, &Color::g, &Color::b, &Color::a> {};
 template <>
-struct JsonAdapter<Rect> {
-  static Json Write(const Rect& r) {
-    Json out;
-    detail::WriteFloats(out, {r.x, r.y, r.width, r.height});
-    return out;
-  }
-  static void Read(const Json& in, Rect& r) {
-    float* const values[] = {&r.x, &r.y, &r.width, &r.height};
-    detail::ReadFloats(in, values, 4);
-  }
-};
+struct JsonAdapter<Rect>
+    : detail::FloatArrayJson<Rect, &Rect::x, &Rect::y, &Rect::width, &Rect::height> {};
 
 }  // namespace platform

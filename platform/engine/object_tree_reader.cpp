@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/engine/engine.hpp"
@@ -9,13 +10,21 @@
 namespace platform {
 namespace {
 
-// The first member of `json` not among `allowed`, or null.
-const std::string* UnknownMember(const Json& json,
-                                 std::initializer_list<std::string_view> allowed) {
+// The first member of the object `json` not among `allowed`.
+std::optional<std::string> UnknownMember(const Json& json,
+                                         std::initializer_list<std::string_view> allowed) {
   for (const auto& [key, value] : json.items()) {
-    if (std::find(allowed.begin(), allowed.end(), key) == allowed.end()) return &key;
+    if (std::find(allowed.begin(), allowed.end(), key) == allowed.end()) return key;
   }
-  return nullptr;
+  return std::nullopt;
+}
+
+// "[3]": an unnamed item's place in a path (built stepwise: g++ 12 warns falsely on "[" + text).
+std::string IndexSegment(std::size_t index) {
+  std::string segment(1, '[');
+  segment += std::to_string(index);
+  segment += ']';
+  return segment;
 }
 
 }  // namespace
@@ -56,14 +65,14 @@ void ObjectTreeReader::ReadScene(const Json& json, Scene& scene) {
   created_.clear();
   try {
     if (!json.is_object()) Fail("", "a scene is an object with \"objects\"");
-    if (const std::string* key = UnknownMember(json, {"objects"})) {
+    if (const auto key = UnknownMember(json, {"objects"})) {
       Fail("", "unknown member '" + *key + "'");
     }
     const auto objects = json.find("objects");
     if (objects != json.end()) {
       if (!objects->is_array()) Fail("", "\"objects\" must be an array");
       for (std::size_t i = 0; i < objects->size(); ++i) {
-        ReadObject((*objects)[i], nullptr, scene, "[" + std::to_string(i) + "]");
+        ReadObject((*objects)[i], nullptr, scene, IndexSegment(i));
       }
     }
     detail::ReferenceScope references(scene);
@@ -87,7 +96,7 @@ GameObject& ObjectTreeReader::ReadObject(const Json& json, Transform* parent, Sc
   if (name == json.end() || !name->is_string()) Fail(where, "\"name\" must be a string");
   const auto& text = name->get_ref<const std::string&>();
   const std::string path = parent ? where : text;
-  if (const std::string* key =
+  if (const auto key =
           UnknownMember(json, {"name", "active", "transform", "rect", "components", "children"})) {
     Fail(path, "unknown member '" + *key + "'");
   }
@@ -111,9 +120,8 @@ GameObject& ObjectTreeReader::ReadObject(const Json& json, Transform* parent, Sc
       const Json& child = (*children)[i];
       const auto childName = child.is_object() ? child.find("name") : child.end();
       const bool named = child.is_object() && childName != child.end() && childName->is_string();
-      ReadObject(
-          child, &object.GetTransform(), scene,
-          path + "/" + (named ? childName->get<std::string>() : "[" + std::to_string(i) + "]"));
+      ReadObject(child, &object.GetTransform(), scene,
+                 path + "/" + (named ? childName->get<std::string>() : IndexSegment(i)));
     }
   }
   return object;
@@ -138,7 +146,7 @@ void ObjectTreeReader::ReadTransform(const Json& json, GameObject& object,
   Transform& t = object.GetTransform();
   if (const auto section = json.find("transform"); section != json.end()) {
     if (!section->is_object()) Fail(where, "\"transform\" must be an object");
-    if (const std::string* key =
+    if (const auto key =
             UnknownMember(*section, {"localPosition", "localEulerAngles", "localScale"})) {
       Fail(where, "unknown transform member '" + *key + "'");
     }
@@ -150,7 +158,7 @@ void ObjectTreeReader::ReadTransform(const Json& json, GameObject& object,
   }
   if (const auto section = json.find("rect"); section != json.end()) {
     if (!section->is_object()) Fail(where, "\"rect\" must be an object");
-    if (const std::string* key = UnknownMember(
+    if (const auto key = UnknownMember(
             *section, {"anchorMin", "anchorMax", "pivot", "sizeDelta", "anchoredPosition"})) {
       Fail(where, "unknown rect member '" + *key + "'");
     }
@@ -167,7 +175,7 @@ void ObjectTreeReader::ReadTransform(const Json& json, GameObject& object,
 void ObjectTreeReader::ReadComponent(const Json& json, GameObject& object,
                                      const std::string& where) {
   if (!json.is_object()) Fail(where, "a component is an object with a \"class\"");
-  if (const std::string* key = UnknownMember(json, {"class", "enabled", "fields"})) {
+  if (const auto key = UnknownMember(json, {"class", "enabled", "fields"})) {
     Fail(where, "unknown component member '" + *key + "'");
   }
   const auto cls = json.find("class");
