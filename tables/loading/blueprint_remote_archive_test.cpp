@@ -117,6 +117,8 @@ TEST_F(RemoteBlueprintTest, DownloadsTheArchiveReadsItsTablesAndKeepsItForTheNex
   EXPECT_EQ(CachedArchive(), kArchive);
   EXPECT_EQ(DataFiles(), std::vector<std::string>{"Blueprints_v0.0.1.zip"});
   EXPECT_EQ(StoredUrl(), server.Url("/archives/1.zip"));
+  EXPECT_EQ(framework::BaseHandleUserDataServices::KeyOf<tables::BlueprintInfoData>(),
+            "LD-BlueprintInfoData");
 
   StartAndLoad();
   EXPECT_EQ(server.Requests("/archives/1.zip"), 1);
