@@ -76,8 +76,10 @@ class Component : public Object {
  private:
   friend class Engine;
   friend class GameObject;
+  friend Component* detail::CloneOf(const Component& original) noexcept;
 
   GameObject* gameObject_ = nullptr;
+  Component* cloneOf_ = nullptr;  // its copy, while a clone is being made
   const ComponentClass* class_ = nullptr;
   std::unique_ptr<CancellationTokenSource> destroyed_;
   // Positions in the engine's lists (-1 when absent).

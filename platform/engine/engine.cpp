@@ -227,6 +227,88 @@ void Engine::NotifyApplicationFocus(bool focused) {
 }
 void Engine::NotifyApplicationQuit() { Broadcast(&Component::OnApplicationQuit); }
 
+// ---- Cloning ----------------------------------------------------------------------------------
+
+namespace detail {
+GameObject* CloneOf(const GameObject& original) noexcept { return original.cloneOf_; }
+Component* CloneOf(const Component& original) noexcept { return original.cloneOf_; }
+}  // namespace detail
+
+GameObject& Instantiate(const GameObject& original, Transform* parent, bool instantiateInWorldSpace,
+                        const ComponentHook& beforeAwake) {
+  if (parent && !instantiateInWorldSpace) {
+    return original.GetEngine().Clone(original, parent, nullptr, beforeAwake);
+  }
+  const Transform& source = original.GetTransform();
+  const Engine::WorldPose world{source.Position(), source.Rotation()};
+  return original.GetEngine().Clone(original, parent, &world, beforeAwake);
+}
+
+GameObject& Instantiate(const GameObject& original, Vector3 position, Quaternion rotation,
+                        Transform* parent, const ComponentHook& beforeAwake) {
+  const Engine::WorldPose world{position, rotation};
+  return original.GetEngine().Clone(original, parent, &world, beforeAwake);
+}
+
+// Builds the copy asleep among the template objects, points its references at the copies, moves
+// it to its place, lets `beforeAwake` see it, and only then wakes it.
+GameObject& Engine::Clone(const GameObject& original, Transform* parent, const WorldPose* world,
+                          const ComponentHook& beforeAwake) {
+  GameObject& copy = CloneTree(original, nullptr, scenes_.TemplateScene());
+  Walk(const_cast<GameObject&>(original), [](GameObject& o) {
+    for (std::size_t i = 1; i < o.components_.size(); ++i) {
+      const Component& from = *o.components_[i];
+      if (from.class_->copyFields) from.class_->copyFields(from, *from.cloneOf_);
+    }
+  });
+  Walk(const_cast<GameObject&>(original), [](GameObject& o) {
+    o.cloneOf_ = nullptr;
+    for (Component* c : o.components_) c->cloneOf_ = nullptr;
+  });
+
+  Transform& t = *copy.transform_;
+  Detach(t);
+  Attach(t, parent, parent ? parent->GetGameObject().scene_ : &scenes_.ActiveScene());
+  if (world) {
+    t.SetRotation(world->rotation);
+    t.SetPosition(world->position);
+  }
+  if (beforeAwake) {
+    try {
+      Walk(copy, [&](GameObject& o) {
+        for (Component* c : o.components_) beforeAwake(*c);
+      });
+    } catch (...) {
+      TearDown(copy);
+      throw;
+    }
+  }
+  UpdateActivity(copy);
+  if (parent) Notify(parent->GetGameObject(), &Component::OnTransformChildrenChanged);
+  return copy;
+}
+
+GameObject& Engine::CloneTree(const GameObject& original, Transform* parent, Scene& scene) {
+  const bool rect = dynamic_cast<const RectTransform*>(original.transform_) != nullptr;
+  GameObject& copy =
+      Create(original.name_, parent, scene, rect ? TransformKind::Rect : TransformKind::Plain);
+  const_cast<GameObject&>(original).cloneOf_ = &copy;
+  copy.activeSelf_ = original.activeSelf_;
+  copy.transform_->CopyPlacement(*original.transform_);
+  original.transform_->cloneOf_ = copy.transform_;
+  for (std::size_t i = 1; i < original.components_.size(); ++i) {
+    Component& from = *original.components_[i];
+    Component* to = from.class_->create();
+    to->enabled_ = from.enabled_;
+    AddComponent(copy, *to, *from.class_);
+    from.cloneOf_ = to;
+  }
+  for (const Transform* child : original.transform_->children_) {
+    CloneTree(child->GetGameObject(), copy.transform_, scene);
+  }
+  return copy;
+}
+
 // ---- Hierarchy --------------------------------------------------------------------------------
 
 void Engine::Reparent(Transform& t, Transform* parent, bool worldPositionStays) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -9,6 +10,7 @@
 #include "platform/core/frame_loop.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/component_list.hpp"
+#include "platform/engine/component_registry.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/rect_transform.hpp"
 #include "platform/engine/ref.hpp"
@@ -18,6 +20,10 @@
 namespace platform {
 
 enum class TransformKind { Plain, Rect };
+
+// Sees each component of a new copy before the copy wakes up (the injection step of the
+// dependency-injection layer).
+using ComponentHook = std::function<void(Component&)>;
 
 // The engine instance: it owns every game object, runs the component callbacks on the frame loop
 // and holds the scenes. Per frame it adds three systems to the loop: the update pass (pending
@@ -48,6 +54,9 @@ class Engine {
   FrameLoop& Loop() const noexcept { return loop_; }
   SceneManager& Scenes() noexcept { return scenes_; }
   const SceneManager& Scenes() const noexcept { return scenes_; }
+  // The classes prefab and scene files can name.
+  ComponentRegistry& Components() noexcept { return components_; }
+  const ComponentRegistry& Components() const noexcept { return components_; }
 
   // A new empty object under `parent`, or at the top level of the active scene; its transform is
   // a RectTransform when asked.
@@ -77,9 +86,17 @@ class Engine {
   friend class Transform;
   friend class RectTransform;
   friend class SceneManager;
+  friend class ObjectTreeReader;
   friend void Destroy(GameObject* object);
   friend void Destroy(Component* component);
+  friend GameObject& Instantiate(const GameObject&, Transform*, bool, const ComponentHook&);
+  friend GameObject& Instantiate(const GameObject&, Vector3, Quaternion, Transform*,
+                                 const ComponentHook&);
 
+  struct WorldPose {
+    Vector3 position;
+    Quaternion rotation;
+  };
   struct DestroyEntry {
     GameObject* object = nullptr;
     Component* component = nullptr;
@@ -101,6 +118,13 @@ class Engine {
   void Notify(GameObject& object, void (Component::*callback)());
   template <class... Args>
   void Broadcast(void (Component::*callback)(Args...), Args... args);
+
+  // Cloning: a copy of `original`'s tree, placed under `parent` (or at the top level of the
+  // active scene) with `world` placement when given; `beforeAwake` sees each new component
+  // before the copy wakes up.
+  GameObject& Clone(const GameObject& original, Transform* parent, const WorldPose* world,
+                    const ComponentHook& beforeAwake);
+  GameObject& CloneTree(const GameObject& original, Transform* parent, Scene& scene);
 
   // Hierarchy.
   void Reparent(Transform& t, Transform* parent, bool worldPositionStays);
@@ -130,6 +154,7 @@ class Engine {
 
   FrameLoop& loop_;
   Engine* previous_ = nullptr;
+  ComponentRegistry components_;
   SceneManager scenes_;
   detail::ComponentList<&Component::startSlot_> starts_;
   detail::ComponentList<&Component::updateSlot_> updates_;
@@ -142,6 +167,21 @@ class Engine {
   FrameLoop::SystemId endOfFrameSystem_ = 0;
   bool shuttingDown_ = false;
 };
+
+// Copies `original` (a prefab's template root, or any object) with its subtree, components and
+// their serialized fields; references inside the copied tree point at the copies, references
+// outside it are kept. Under `parent` the copy keeps the original's local placement, or its world
+// placement when `instantiateInWorldSpace`; without a parent it goes to the top level of the
+// active scene at the original's world placement. The copy keeps the original's names and
+// active flags, and wakes up (Awake, OnEnable) before this returns when it lands active;
+// `beforeAwake` runs first for every component of the copy, in hierarchy order, and if it
+// throws, the copy is discarded without callbacks and the error propagates.
+GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr,
+                        bool instantiateInWorldSpace = false,
+                        const ComponentHook& beforeAwake = nullptr);
+// The same at a world position and rotation (under `parent` if given).
+GameObject& Instantiate(const GameObject& original, Vector3 position, Quaternion rotation,
+                        Transform* parent = nullptr, const ComponentHook& beforeAwake = nullptr);
 
 // Destroys an object with its children and components at the end of the frame (null: nothing).
 void Destroy(GameObject* object);

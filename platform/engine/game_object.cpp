@@ -1,5 +1,7 @@
 #include "platform/engine/game_object.hpp"
 
+#include <stdexcept>
+
 #include "platform/engine/engine.hpp"
 #include "platform/engine/transform.hpp"
 
@@ -13,6 +15,16 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::AddComponentInternal(Component* component, const ComponentClass& cls) {
   engine_->AddComponent(*this, *component, cls);
+}
+
+Component& GameObject::AddComponent(const ComponentClass& cls) {
+  if (!cls.create) {
+    throw std::invalid_argument("AddComponent: " + std::string(cls.name) + " cannot be added to '" +
+                                name_ + "'");
+  }
+  Component* component = cls.create();
+  AddComponentInternal(component, cls);
+  return *component;
 }
 
 bool GameObject::ActiveForLookup() const noexcept {

@@ -39,6 +39,10 @@ class GameObject final : public Object {
   template <class T>
   T& AddComponent();
 
+  // Adds a component of a class known at run time (from the registry); std::invalid_argument
+  // for a class that cannot be made on its own (a transform).
+  Component& AddComponent(const ComponentClass& cls);
+
   // The components in the order they were added; the transform is the first.
   std::span<Component* const> Components() const noexcept { return components_; }
 
@@ -62,6 +66,7 @@ class GameObject final : public Object {
   friend class Engine;
   friend class Component;
   friend class Transform;
+  friend GameObject* detail::CloneOf(const GameObject& original) noexcept;
 
   GameObject(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
   friend class SceneManager;
@@ -77,6 +82,7 @@ class GameObject final : public Object {
 
   Engine* engine_;
   Scene* scene_ = nullptr;
+  GameObject* cloneOf_ = nullptr;  // its copy, while a clone is being made
   std::string name_;
   Transform* transform_ = nullptr;
   std::vector<Component*> components_;  // owned

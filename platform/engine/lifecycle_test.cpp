@@ -33,6 +33,14 @@ class Recorder : public Component {
 
 class Quiet : public Component {};
 
+// Only classes that override a per-frame callback (at any access level) join the frame lists.
+class PrivateUpdate : public Component {
+  void Update() override {}
+};
+static_assert(!detail::kClassOf<Quiet>.hasUpdate && !detail::kClassOf<Quiet>.hasLateUpdate);
+static_assert(detail::kClassOf<PrivateUpdate>.hasUpdate);
+static_assert(detail::kClassOf<Recorder>.hasLateUpdate);
+
 struct EngineTest : ::testing::Test {
   EngineTest() { events.clear(); }
   std::vector<std::string> Take() { return std::exchange(events, {}); }

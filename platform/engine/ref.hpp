@@ -22,6 +22,8 @@ class MissingReferenceException : public std::logic_error {
 template <class T>
 class Ref {
  public:
+  using element_type = T;
+
   Ref() noexcept = default;
   Ref(std::nullptr_t) noexcept {}
   Ref(T* target) { Reset(target); }

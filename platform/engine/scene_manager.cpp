@@ -118,8 +118,15 @@ void SceneManager::TearDown(Scene& scene) {
   while (!scene.roots_.empty()) engine_.TearDown(scene.roots_.front()->GetGameObject());
 }
 
-// At engine shutdown: every object gets its teardown callbacks, the loaded scenes' first.
+// At engine shutdown: loads still waiting are cancelled while the engine is whole, then every
+// object gets its teardown callbacks, the loaded scenes' first.
 void SceneManager::TearDownAll() {
+  std::deque<std::shared_ptr<LoadState>> waiting;
+  waiting.swap(pending_);
+  for (auto& load : waiting) {
+    load->loadedSource.TrySetCanceled();
+    if (load->activatedSource) load->activatedSource->TrySetCanceled();
+  }
   for (auto& scene : loaded_) TearDown(*scene);
   TearDown(*kept_);
   for (auto& scene : building_) TearDown(*scene);

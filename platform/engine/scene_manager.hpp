@@ -66,6 +66,7 @@ class SceneManager {
 
  private:
   friend class Engine;
+  friend class Prefab;
 
   using LoadState = SceneLoadOperation::State;
 
