@@ -5,7 +5,7 @@
 
 namespace platform {
 
-// Something that holds a resource or a subscription until disposed.
+// Releases what an object holds (subscriptions, handles, timers) before its owner lets go of it.
 class IDisposable {
  public:
   virtual ~IDisposable() = default;

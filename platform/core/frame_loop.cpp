@@ -77,30 +77,37 @@ void FrameLoop::RunPhase(FramePhase phase) {
 
 // --- systems -------------------------------------------------------------------------------
 
+// A system added or removed while its phase's pass runs only changes the list after the pass,
+// so the running closure is never moved or destroyed under itself.
 FrameLoop::SystemId FrameLoop::AddSystem(FramePhase phase, std::function<void()> system) {
   const SystemId id = nextSystemId_++;
-  systems_[static_cast<int>(phase)].push_back({id, std::move(system)});
+  const int p = static_cast<int>(phase);
+  auto& target = runningSystems_[p] ? addedSystems_[p] : systems_[p];
+  target.push_back({id, std::move(system)});
   return id;
 }
 
 void FrameLoop::RemoveSystem(SystemId id) {
   for (std::size_t p = 0; p < kFramePhaseCount; ++p) {
+    if (std::erase_if(addedSystems_[p], [id](const System& x) { return x.id == id; })) return;
     for (auto& s : systems_[p]) {
-      if (s.id == id) {
-        s.id = 0;  // compacted after the phase's pass, so removal during a pass is safe
-        s.run = nullptr;
+      if (s.id != id) continue;
+      s.id = 0;
+      if (runningSystems_[p]) {
         systemsDirty_[p] = true;
-        if (!inFrame_) std::erase_if(systems_[p], [](const System& x) { return x.id == 0; });
-        return;
+      } else {
+        std::erase_if(systems_[p], [](const System& x) { return x.id == 0; });
       }
+      return;
     }
   }
 }
 
 void FrameLoop::RunSystems(FramePhase phase) {
-  auto& list = systems_[static_cast<int>(phase)];
-  const std::size_t count = list.size();  // systems added during the pass start next frame
-  for (std::size_t i = 0; i < count; ++i) {
+  const int p = static_cast<int>(phase);
+  auto& list = systems_[p];
+  runningSystems_[p] = true;
+  for (std::size_t i = 0; i < list.size(); ++i) {
     if (list[i].id == 0) continue;
     try {
       list[i].run();
@@ -108,10 +115,14 @@ void FrameLoop::RunSystems(FramePhase phase) {
       Console::LogException(std::current_exception());
     }
   }
-  auto& dirty = systemsDirty_[static_cast<int>(phase)];
-  if (dirty) {
+  runningSystems_[p] = false;
+  if (systemsDirty_[p]) {
     std::erase_if(list, [](const System& x) { return x.id == 0; });
-    dirty = false;
+    systemsDirty_[p] = false;
+  }
+  if (!addedSystems_[p].empty()) {  // they start next frame
+    for (auto& s : addedSystems_[p]) list.push_back(std::move(s));
+    addedSystems_[p].clear();
   }
 }
 

@@ -173,7 +173,9 @@ class FrameLoop {
   std::array<std::vector<detail::WaitNode*>, kFramePhaseCount> waits_;
   std::array<bool, kFramePhaseCount> waitsDirty_{};
   std::array<std::vector<System>, kFramePhaseCount> systems_;
+  std::array<std::vector<System>, kFramePhaseCount> addedSystems_;
   std::array<bool, kFramePhaseCount> systemsDirty_{};
+  std::array<bool, kFramePhaseCount> runningSystems_{};
   SystemId nextSystemId_ = 1;
 
   std::mutex postMutex_;

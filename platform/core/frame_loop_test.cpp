@@ -42,6 +42,22 @@ TEST(FrameLoop, SystemsAddedOrRemovedDuringAPassTakeEffectSafely) {
   EXPECT_EQ(c, 1);
 }
 
+TEST(FrameLoop, ASystemMayAddOthersAndRemoveItselfWhileRunning) {
+  TestLoop loop;
+  int added = 0, self = 0;
+  FrameLoop::SystemId selfId = 0;
+  selfId = loop.AddSystem(FramePhase::Update, [&, big = std::string(64, 'x')] {
+    ++self;
+    for (int i = 0; i < 100; ++i) loop.AddSystem(FramePhase::Update, [&] { ++added; });
+    loop.RemoveSystem(selfId);
+    EXPECT_EQ(big.size(), 64u);  // its own closure is still alive
+  });
+  loop.Step(0.1);
+  loop.Step(0.1);
+  EXPECT_EQ(self, 1);
+  EXPECT_EQ(added, 100);
+}
+
 TEST(FrameLoop, ClocksFollowTheTimeScaleAndRealTimeRunsApart) {
   TestLoop loop;
   loop.Step(0.5);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/core/color.hpp"
+
 // The engine's value types for positions, directions, rotations, colours and rectangles, with the
 // engine's conventions: left-handed space, angles in degrees, Euler angles applied z, x, then y.
 namespace platform {
@@ -94,22 +96,10 @@ struct Vector4 {
   float Magnitude() const { return std::sqrt(SqrMagnitude()); }
 };
 
-// An RGBA colour with float channels, usually 0 to 1.
-struct Color {
-  float r = 0, g = 0, b = 0, a = 1;
-
-  constexpr Color() = default;
-  constexpr Color(float r_, float g_, float b_, float a_ = 1) : r(r_), g(g_), b(b_), a(a_) {}
-
-  static constexpr Color White() { return {1, 1, 1, 1}; }
-  static constexpr Color Black() { return {0, 0, 0, 1}; }
-  static constexpr Color Clear() { return {0, 0, 0, 0}; }
-
-  constexpr Color operator+(Color o) const { return {r + o.r, g + o.g, b + o.b, a + o.a}; }
-  constexpr Color operator-(Color o) const { return {r - o.r, g - o.g, b - o.b, a - o.a}; }
-  constexpr Color operator*(float s) const { return {r * s, g * s, b * s, a * s}; }
-  constexpr bool operator==(const Color&) const = default;
-};
+// Colours blend channel by channel (the colour type itself is in color.hpp).
+constexpr Color operator+(Color a, Color b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
+constexpr Color operator-(Color a, Color b) { return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a}; }
+constexpr Color operator*(Color c, float s) { return {c.r * s, c.g * s, c.b * s, c.a * s}; }
 
 // An axis-aligned rectangle: position of its minimum corner and its size.
 struct Rect {

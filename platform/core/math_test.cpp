@@ -59,7 +59,7 @@ TEST(Vector, Helpers) {
   EXPECT_FLOAT_EQ(2, MoveTowards(3.0f, 0.0f, 1.0f));
   EXPECT_EQ(Vector3(2, 2, 2), Lerp(Vector3::One(), Vector3(2, 2, 2), 1.5f));
   EXPECT_EQ(Vector3(2.5f, 2.5f, 2.5f), LerpUnclamped(Vector3::One(), Vector3(2, 2, 2), 1.5f));
-  EXPECT_EQ(Color(0.5f, 0.5f, 0.5f, 0.5f), Lerp(Color::Clear(), Color::White(), 0.5f));
+  EXPECT_EQ((Color{0.5f, 0.5f, 0.5f, 0.5f}), Lerp(Color{0, 0, 0, 0}, Color{1, 1, 1, 1}, 0.5f));
   EXPECT_TRUE(Approximately(1.0f, 1.0f + 1e-7f));
   EXPECT_FALSE(Approximately(1.0f, 1.001f));
   EXPECT_TRUE(Approximately(Vector3(1, 2, 3), Vector3(1, 2, 3.000001f)));

@@ -81,7 +81,8 @@ TEST(Timer, ImmediateFirstTickComesNextFrameAndMayDisposeItself) {
   });
   EXPECT_TRUE(ticks.frames.empty());
   loop.RunFor(3.0, 0.25);
-  EXPECT_EQ((std::vector<std::int64_t>{1, 2, 4}), ticks.frames);  // 0, 0.5 and 1 s
+  // The next frame (0.25 s), then on the schedule from the start: 0.5 s and 1 s.
+  EXPECT_EQ((std::vector<std::int64_t>{1, 2, 4}), ticks.frames);
 }
 
 TEST(Timer, EndsWithItsLoop) {

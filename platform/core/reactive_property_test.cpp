@@ -6,6 +6,9 @@
 #include <optional>
 #include <vector>
 
+#include "platform/core/json.hpp"
+#include "platform/core/reflect.hpp"
+
 namespace platform {
 namespace {
 
@@ -77,6 +80,32 @@ TEST(ReactiveProperty, ObservableEndsQuietlyWithTheProperty) {
   Disposable late = observable.Subscribe([&](int v) { seen.push_back(v); });
   EXPECT_EQ((std::vector<int>{7, 9}), seen);
   EXPECT_TRUE(late.IsDisposed());
+}
+
+struct VolumeRecord {
+  ReactiveProperty<float> MusicValue{1.0f};
+  ReactiveProperty<float> SoundValue{1.0f};
+};
+REFLECT(VolumeRecord, MusicValue, SoundValue);
+
+TEST(ReactiveProperty, JsonFormIsAnObjectWithValue) {
+  VolumeRecord record;
+  record.SoundValue.SetValue(0.25f);
+  EXPECT_EQ(R"({"MusicValue":{"Value":1.0},"SoundValue":{"Value":0.25}})", SerializeJson(record));
+
+  std::vector<float> heard;
+  Disposable sub = record.MusicValue.Subscribe([&](float v) { heard.push_back(v); });
+  FromJsonInto(ParseJson(R"({"MusicValue":{"Value":0.5,"HasValue":true},"SoundValue":{}})"),
+               record);
+  EXPECT_EQ((std::vector<float>{1.0f, 0.5f}), heard);  // loading notifies like setting
+  EXPECT_EQ(0.25f, record.SoundValue.Value());         // no "Value": unchanged
+  try {
+    FromJsonInto(ParseJson(R"({"SoundValue":{"Value":"loud"}})"), record);
+    FAIL();
+  } catch (const JsonError& e) {
+    EXPECT_EQ("SoundValue.Value", e.Path());
+  }
+  EXPECT_THROW(FromJsonInto(ParseJson(R"({"SoundValue":3})"), record), JsonError);
 }
 
 }  // namespace

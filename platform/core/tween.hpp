@@ -17,9 +17,10 @@
 
 // Tweens on the current frame loop. Each starts playing at once (moving from the next frame), on
 // scaled time unless SetUpdate(true), with the manager's default ease, and dies when it completes.
-// An engine shortcut is one line over these, e.g. a local-Y move:
-//   To([t] { return t->LocalPosition().y; }, [t](float y) { t->SetLocalY(y); }, 100.0f, 1.0)
-//       .SetTarget(t.get(), t);
+// An engine shortcut is one line over these, e.g. a canvas group's fade, `group` being a weak
+// handle to it:
+//   To([group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 0.0f, 0.3)
+//       .SetTarget(group.Get(), [group] { return bool(group); });
 namespace platform::tween {
 
 // Tweens what `getter` reads to `end` over `duration` seconds, writing through `setter`. The value

@@ -51,7 +51,7 @@ void TweenCore::Advance(double seconds) {
 
 void TweenCore::GotoElapsed(double elapsed) {
   if (killed_) return;
-  if (hasLifetime && lifetime.expired()) {
+  if (isAlive && !isAlive()) {
     Kill(false);
     return;
   }
@@ -146,6 +146,7 @@ Task<> TweenCore::WaitForCompletion() {
 
 void TweenCore::ReleaseCallbacks() {
   onStart = onUpdate = onStepComplete = onComplete = onKill = nullptr;
+  isAlive = nullptr;
 }
 
 }  // namespace platform::tween::detail

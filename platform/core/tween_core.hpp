@@ -45,8 +45,7 @@ class TweenCore {
   bool relative = false;
   bool ignoreTimeScale = false;
   const void* target = nullptr;
-  std::weak_ptr<void> lifetime;  // when set and expired, the tween dies before touching anything
-  bool hasLifetime = false;
+  std::function<bool()> isAlive;  // when set and false, the tween dies before touching anything
   std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;
   const std::int64_t createdFrame;
 
@@ -56,7 +55,6 @@ class TweenCore {
   bool IsNested() const noexcept { return nested_; }
   bool IsStarted() const noexcept { return started_; }
   std::int64_t CompletedLoops() const noexcept { return completedLoops_; }
-  double Elapsed() const noexcept { return elapsed_; }
   // Loops counted (a nested tween plays its loops once through, an endless one as one cycle);
   // -1 when endless.
   int EffectiveLoops() const noexcept;

@@ -47,12 +47,19 @@ class TweenHandle {
   // Binds the tween to `target` (for Kill(target) and IsTweening(target)) and, when given, to its
   // lifetime: once `lifetime` has expired the tween dies before touching the target again.
   Self& SetTarget(const void* target, std::weak_ptr<void> lifetime = {}) {
+    // An empty weak pointer (no owner at all) means "no lifetime"; an expired one kills.
+    const std::weak_ptr<void> none;
+    if (!lifetime.owner_before(none) && !none.owner_before(lifetime)) {
+      return SetTarget(target, std::function<bool()>());
+    }
+    return SetTarget(target, [lifetime = std::move(lifetime)] { return !lifetime.expired(); });
+  }
+  // The same with a liveness test (for objects behind weak handles): once `isAlive` answers false
+  // the tween dies before touching the target again.
+  Self& SetTarget(const void* target, std::function<bool()> isAlive) {
     return Set([&](detail::TweenCore& t) {
-      // An empty weak pointer (no owner at all) means "no lifetime"; an expired one kills.
-      const std::weak_ptr<void> none;
       t.target = target;
-      t.hasLifetime = lifetime.owner_before(none) || none.owner_before(lifetime);
-      t.lifetime = std::move(lifetime);
+      t.isAlive = std::move(isAlive);
     });
   }
   // When it starts moving (after its delay), once.
@@ -100,7 +107,6 @@ class TweenHandle {
   Task<> WaitForCompletion() const { return core_ ? core_->WaitForCompletion() : CompletedTask(); }
 
   explicit operator bool() const noexcept { return core_ != nullptr; }
-  friend bool operator==(const TweenHandle& a, const TweenHandle& b) { return a.core_ == b.core_; }
 
  protected:
   using Core = detail::TweenCore;

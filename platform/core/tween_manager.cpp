@@ -23,7 +23,16 @@ TweenManager& TweenManager::Of(FrameLoop& loop) {
   }
   std::shared_ptr<TweenManager> manager(new TweenManager(loop));
   registry.emplace_back(&loop, manager.get());
-  loop.AddSystem(FramePhase::Update, [manager] { manager->Update(); });
+  auto install = [manager] {
+    manager->loop_.AddSystem(FramePhase::Update, [manager] { manager->Update(); });
+  };
+  if (loop.InFrame() && loop.CurrentPhase() == FramePhase::Update) {
+    // Possibly called from an update system: adding to the list being run could move it under
+    // the running system. Its tweens were all made this frame, so they miss nothing.
+    loop.Post(std::move(install));
+  } else {
+    install();
+  }
   return *manager;
 }
 

@@ -6,6 +6,13 @@
 #include "platform/core/tween_manager.hpp"
 
 namespace platform::tween {
+namespace {
+
+void WarnUnlessAdded(bool added) {
+  if (!added) Console::LogWarning("Tween not added to the sequence: it is gone, nested or started");
+}
+
+}  // namespace
 
 Sequence Sequence::Create() {
   auto& manager = TweenManager::Current();
@@ -25,16 +32,12 @@ Sequence& Sequence::Append(const Tween& tween) {
 }
 
 Sequence& Sequence::Join(const Tween& tween) {
-  if (auto* s = Editable(); s && !s->Join(tween.core_)) {
-    Console::LogWarning("Tween not added to the sequence: it is gone, nested or started");
-  }
+  if (auto* s = Editable()) WarnUnlessAdded(s->Join(tween.core_));
   return *this;
 }
 
 Sequence& Sequence::Insert(double at, const Tween& tween) {
-  if (auto* s = Editable(); s && !s->Insert(at, tween.core_)) {
-    Console::LogWarning("Tween not added to the sequence: it is gone, nested or started");
-  }
+  if (auto* s = Editable()) WarnUnlessAdded(s->Insert(at, tween.core_));
   return *this;
 }
 

@@ -212,9 +212,16 @@ TEST_F(TweenTest, KillByTargetAndLifetime) {
 
   std::weak_ptr<int> expired = std::make_shared<int>(1);
   Tween late = ToX(0, 1.0).SetTarget(&other, expired);
+  bool alive = true;
+  Tween tested = ToX(0, 1.0).SetTarget(&other, [&] { return alive; });
   loop.Step(0.1);
   EXPECT_FALSE(late.IsActive());
-  EXPECT_FLOAT_EQ(42, x);
+  EXPECT_TRUE(tested.IsActive());
+  alive = false;
+  const float before = x;
+  loop.Step(0.1);
+  EXPECT_FALSE(tested.IsActive());
+  EXPECT_FLOAT_EQ(before, x);
 }
 
 TEST_F(TweenTest, WholeNumbersVectorsAndColours) {
@@ -223,14 +230,14 @@ TEST_F(TweenTest, WholeNumbersVectorsAndColours) {
   Vector3 position{1, 1, 1};
   To([&] { return position; }, [&](Vector3 v) { position = v; }, Vector3(3, 1, -1), 1.0)
       .SetEase(Ease::Linear);
-  Color colour = Color::White();
-  To([&] { return colour; }, [&](Color c) { colour = c; }, Color::Clear(), 1.0)
+  Color colour = Color{1, 1, 1, 1};
+  To([&] { return colour; }, [&](Color c) { colour = c; }, Color{0, 0, 0, 0}, 1.0)
       .SetEase(Ease::Linear);
   loop.RunFor(1.0, 0.125);
   // Halves round to even.
   EXPECT_EQ((std::vector<int>{0, 1, 2, 2, 2, 3, 4, 4}), ints);
   EXPECT_EQ(Vector3(3, 1, -1), position);
-  EXPECT_EQ(Color::Clear(), colour);
+  EXPECT_EQ((Color{0, 0, 0, 0}), colour);
 }
 
 TEST_F(TweenTest, RotationModes) {
@@ -358,6 +365,22 @@ TEST_F(TweenTest, CallbacksMayStartAndKillTweens) {
   loop.RunFor(0.25);
   EXPECT_TRUE(IsTweening(&y));
   EXPECT_TRUE(again.IsPlaying());
+}
+
+TEST(TweenManager, FirstTweenMayComeFromAnUpdateSystem) {
+  TestLoop loop;
+  float a = 0;
+  Tween t;
+  // Systems on either side, so the update list is full when the manager installs its own.
+  for (int i = 0; i < 3; ++i) loop.AddSystem(FramePhase::Update, [] {});
+  loop.AddSystem(FramePhase::Update, [&t, &a] {
+    if (!t) t = To([&a] { return a; }, [&a](float v) { a = v; }, 1.0f, 0.5).SetEase(Ease::Linear);
+  });
+  loop.Step(0.25);
+  loop.Step(0.25);
+  EXPECT_FLOAT_EQ(0.5f, a);
+  loop.Step(0.25);
+  EXPECT_FLOAT_EQ(1, a);
 }
 
 TEST(TweenManager, EachLoopHasItsOwn) {

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace framework {
+
+// The application quits.
+struct ApplicationQuitSignal {};
+
+}  // namespace framework

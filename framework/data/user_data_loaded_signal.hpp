@@ -1,0 +1,8 @@
+#pragma once
+
+namespace framework {
+
+// Every player record has been loaded and handed to its owner.
+struct UserDataLoadedSignal {};
+
+}  // namespace framework
