@@ -137,10 +137,13 @@ class BlueprintLoadingTest : public testing::Test {
   }
 
   // The events without the intermediate download fractions.
+  // The events without intermediate download figures; how often the transfer reports 0 before
+  // the body starts depends on timing, so repeats are folded.
   std::vector<std::string> Milestones() const {
     std::vector<std::string> kept;
     for (const auto& e : events) {
-      if (!e.starts_with("data ") || e == "data 0" || e == "data 1") kept.push_back(e);
+      const bool milestone = !e.starts_with("data ") || e == "data 0" || e == "data 1";
+      if (milestone && (kept.empty() || kept.back() != e)) kept.push_back(e);
     }
     return kept;
   }

@@ -4,13 +4,17 @@
 #include <cmath>
 
 #include "platform/engine/transform.hpp"
-#include "platform/media/camera/screen.hpp"
+#include "platform/input/screen.hpp"
 
 namespace platform::media {
 
-int Camera::PixelWidth() const noexcept { return target_ ? target_->Width() : Screen::Width(); }
-int Camera::PixelHeight() const noexcept { return target_ ? target_->Height() : Screen::Height(); }
-float Camera::Aspect() const noexcept {
+int Camera::PixelWidth() const {
+  return target_ ? target_->Width() : input::Screen::Current().Width();
+}
+int Camera::PixelHeight() const {
+  return target_ ? target_->Height() : input::Screen::Current().Height();
+}
+float Camera::Aspect() const {
   return static_cast<float>(PixelWidth()) / static_cast<float>(PixelHeight());
 }
 

@@ -37,9 +37,10 @@ class Camera : public Component {
   // The target: the screen, or a render texture.
   const std::shared_ptr<RenderTexture>& TargetTexture() const noexcept { return target_; }
   void SetTargetTexture(std::shared_ptr<RenderTexture> texture) { target_ = std::move(texture); }
-  int PixelWidth() const noexcept;
-  int PixelHeight() const noexcept;
-  float Aspect() const noexcept;
+  // The render target's size, else the screen's (input::Screen::Current()).
+  int PixelWidth() const;
+  int PixelHeight() const;
+  float Aspect() const;
 
   Vector3 WorldToScreenPoint(Vector3 world) const;
   Vector3 ScreenToWorldPoint(Vector3 screen) const;
