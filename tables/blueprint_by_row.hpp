@@ -4,9 +4,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
+#include <functional>
 #include <ranges>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -16,6 +18,7 @@
 #include "tables/csv_helper.hpp"
 #include "tables/key_text.hpp"
 #include "tables/row_index.hpp"
+#include "tables/row_storage.hpp"
 #include "tables/type_info.hpp"
 
 namespace tables {
@@ -27,7 +30,7 @@ namespace tables {
 template <typename TKey, typename TRecord, typename TOwner = void>
 class BlueprintByRow : public IBlueprintCollection {
   using Owner = std::conditional_t<std::is_void_v<TOwner>, BlueprintByRow, TOwner>;
-  using Entries = std::deque<std::pair<TKey, TRecord>>;
+  using Entries = RowStorage<std::pair<TKey, TRecord>>;
 
  public:
   using key_type = TKey;
@@ -44,11 +47,16 @@ class BlueprintByRow : public IBlueprintCollection {
     try {
       const TRecord* record = blueprintRecordReader.GetRecord(inputCsv, [&]() -> TRecord& {
         made = true;
+        if constexpr (std::is_same_v<TKey, std::string>) {
+          // Text keys usually convert as written: their index slot can load while the record
+          // is filled.
+          index_.Prefetch(std::hash<std::string_view>{}(blueprintRecordReader.KeyText(inputCsv)));
+        }
         return entries_.emplace_back().second;
       });
       if (record == nullptr) return;
       TKey& key = entries_.back().first;
-      ReadKey(inputCsv, key);
+      ReadKey(inputCsv, *record, key);
       if (!index_.Insert(entries_.size() - 1, KeyAt())) {
         throw std::invalid_argument(
             fmt::format("An item with the same key has already been added. Key: {}", KeyText(key)));
@@ -60,6 +68,12 @@ class BlueprintByRow : public IBlueprintCollection {
       }
       throw;
     }
+  }
+
+  // Makes room for `rows` records in all, ahead of adding them.
+  void Reserve(std::size_t rows) {
+    entries_.reserve(rows);
+    index_.Reserve(rows);
   }
 
   // Removes every record.
@@ -109,10 +123,18 @@ class BlueprintByRow : public IBlueprintCollection {
   }
 
   // The key cell, converted as CsvHelper::GetField<TKey> does.
-  void ReadKey(const CsvReader& csv, TKey& key) {
+  void ReadKey(const CsvReader& csv, const TRecord& record, TKey& key) {
     if (keyBoundTo_ != csv.Id()) {
       keyConverter_ = &CsvHelper::TypeConverterCache().GetConverter(TypeOf<TKey>());
       keyBoundTo_ = csv.Id();
+    }
+    // A reference type has no "none" failure, so the member's value is exactly the key's.
+    if (!TypeOf<TKey>().IsValueType()) {
+      if (const TKey* same =
+              blueprintRecordReader.template KeyMemberValue<TKey>(record, *keyConverter_)) {
+        key = *same;
+        return;
+      }
     }
     const std::string_view text = csv.GetField(blueprintRecordReader.KeyIndex(csv));
     if (!keyConverter_->ConvertFromString(text, TypeOf<TKey>(), &key)) {

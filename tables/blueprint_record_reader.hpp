@@ -212,6 +212,24 @@ class BlueprintRecordReader {
     for (auto& nested : nestedReaders_) nested->Forget();
   }
 
+  // The key cell of the current row as text; the empty text (after an error line) when the
+  // column cannot be found. Valid once GetRecord has seen the reader.
+  std::string_view KeyText(const CsvReader& csv) const {
+    if (key_.lookup == FieldLookup::Found) return csv.GetField(key_.index);
+    return CsvHelper::GetField(csv, RequireKey);  // logs why the column is not there
+  }
+
+  // The value that a plain member of type K took from the key cell of the record just read, when
+  // it was converted with `converter`: converting the cell again would give the same. Else null.
+  template <typename K>
+  const K* KeyMemberValue(const TRecord& record, const ITypeConverter& converter) const {
+    if (keyMember_ == kNoMember || plain()[keyMember_].MemberType != &TypeOf<K>() ||
+        columns_[keyMember_].converter != &converter) {
+      return nullptr;
+    }
+    return static_cast<const K*>(plain()[keyMember_].Address(&record));
+  }
+
   // The key column on `csv`'s header; throws CsvException when there is none or more than one.
   std::size_t KeyIndex(const CsvReader& csv) {
     Bind(csv);
@@ -220,7 +238,6 @@ class BlueprintRecordReader {
     }
     return key_.index;
   }
-  std::string_view BlueprintType() const { return blueprintType_; }
 
   std::string RequireKey;
 
@@ -269,12 +286,14 @@ class BlueprintRecordReader {
       columns_[i].converter = &converters.GetConverter(*plain()[i].MemberType);
     }
     key_.lookup = csv.FindFieldIndex(RequireKey, key_.index);
+    keyMember_ = kNoMember;
+    for (std::size_t i = 0; i < plain().size() && key_.lookup == FieldLookup::Found; ++i) {
+      if (columns_[i].lookup == FieldLookup::Found && columns_[i].index == key_.index) {
+        keyMember_ = i;
+        break;
+      }
+    }
     boundTo_ = csv.Id();
-  }
-
-  std::string_view KeyText(const CsvReader& csv) const {
-    if (key_.lookup == FieldLookup::Found) return csv.GetField(key_.index);
-    return CsvHelper::GetField(csv, RequireKey);  // logs why the column is not there
   }
 
   void FillPlainMembers(const CsvReader& csv, TRecord& record) const {
@@ -304,6 +323,8 @@ class BlueprintRecordReader {
   std::uint64_t boundTo_ = 0;  // the reader whose header the columns below belong to
   std::array<Column, detail::PlainMemberSpan<TRecord>().size()> columns_{};
   Column key_;
+  static constexpr std::size_t kNoMember = static_cast<std::size_t>(-1);
+  std::size_t keyMember_ = kNoMember;             // the plain member read from the key column
   std::vector<IBlueprintCollection*> subTables_;  // those of the latest record
   std::vector<std::unique_ptr<INestedMemberReader>> nestedReaders_;
   [[no_unique_address]] typename detail::CustomTypeConverterOf<TRecord>::type customTypeConverter_;

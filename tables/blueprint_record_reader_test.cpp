@@ -9,6 +9,7 @@
 #include "platform/core/console.hpp"
 #include "tables/field_dont_exist_in_blueprint.hpp"
 #include "tables/generic_blueprint_reader_by_row.hpp"
+#include "tables/table_testing.hpp"
 
 namespace tables_test {
 
@@ -34,32 +35,25 @@ class TriviaBlueprint
   static constexpr std::string_view CsvHeaderKey = "Name";  // the record's own key wins
 };
 
-template <typename Table>
-void Load(Table& table, std::string_view csv) {
-  table.DeserializeFromCsv(csv).Result();
-}
-
-template <typename Table>
-std::vector<typename Table::key_type> KeysOf(const Table& table) {
-  return {table.Keys().begin(), table.Keys().end()};
-}
-
 TEST(BlueprintRecordReader, ContinuationRowsFeedTheSubTablesOfTheRecordAbove) {
   TriviaBlueprint table;
-  Load(table,
-       "TriviaId,Name,QuestionIndex,QuestionTitle\n"
-       ",early,9,before any record\n"
-       "1,a,0,first question\n"
-       ",,1,second question\n"
-       ",,,no sub key\n"
-       "2,b,0,first question of trivia 2\n");
-  EXPECT_EQ(KeysOf(table), (std::vector<int>{1, 2}));
+  tables::LoadCsv(table,
+                  "TriviaId,Name,QuestionIndex,QuestionTitle\n"
+                  ",early,9,before any record\n"
+                  "1,a,0,first question\n"
+                  ",,1,second question\n"
+                  ",,,no sub key\n"
+                  "2,b,0,first question of trivia 2\n");
+  EXPECT_EQ(tables::KeysOf(table), (std::vector<int>{1, 2}));
   const auto& first = table[1].Questions;
-  EXPECT_EQ(KeysOf(first), (std::vector<int>{0, 1}));
+  EXPECT_EQ(tables::KeysOf(first), (std::vector<int>{0, 1}));
   EXPECT_EQ(first[1].QuestionTitle, "second question");
   EXPECT_EQ(table[1].Name, "a");
-  EXPECT_EQ(KeysOf(table[2].Questions), (std::vector<int>{0}));
+  EXPECT_EQ(tables::KeysOf(table[2].Questions), (std::vector<int>{0}));
   EXPECT_THROW(first[7], std::out_of_range);
+  const TriviaRecord copy = table[1];  // records copy with their sub-tables
+  EXPECT_EQ(tables::KeysOf(copy.Questions), (std::vector<int>{0, 1}));
+  EXPECT_EQ(copy.Questions[1].QuestionTitle, "second question");
 }
 
 TEST(BlueprintRecordReader, TheKeyColumnIsTheRecordsAnnotationElseTheTablesElseTheFirstMember) {
@@ -89,25 +83,25 @@ class DayBlueprint : public tables::GenericBlueprintReaderByRow<int, DayRecord, 
 
 TEST(BlueprintRecordReader, EverySubTableSeesEveryRowOfItsRecordAndKeepsItsOwnKeyedRows) {
   DayBlueprint table;
-  Load(table,
-       "Day,QuestionIndex,QuestionTitle,RewardId,RewardValue\n"
-       "1,0,q0,Coin,5\n"
-       ",,,Gem,1\n"
-       ",1,q1,,\n");
-  EXPECT_EQ(KeysOf(table[1].Questions), (std::vector<int>{0, 1}));
-  EXPECT_EQ(KeysOf(table[1].Rewards), (std::vector<std::string>{"Coin", "Gem"}));
+  tables::LoadCsv(table,
+                  "Day,QuestionIndex,QuestionTitle,RewardId,RewardValue\n"
+                  "1,0,q0,Coin,5\n"
+                  ",,,Gem,1\n"
+                  ",1,q1,,\n");
+  EXPECT_EQ(tables::KeysOf(table[1].Questions), (std::vector<int>{0, 1}));
+  EXPECT_EQ(tables::KeysOf(table[1].Rewards), (std::vector<std::string>{"Coin", "Gem"}));
   EXPECT_EQ(table[1].Rewards["Gem"].RewardValue, 1);
 }
 
 TEST(BlueprintRecordReader, AFailureInASubTableEndsTheWholeRead) {
   DayBlueprint table;
-  EXPECT_THROW(Load(table,
-                    "Day,QuestionIndex,QuestionTitle,RewardId,RewardValue\n"
-                    "1,0,q,Coin,1\n"
-                    ",,,Coin,2\n"
-                    "2,0,q,Gem,1\n"),
+  EXPECT_THROW(tables::LoadCsv(table,
+                               "Day,QuestionIndex,QuestionTitle,RewardId,RewardValue\n"
+                               "1,0,q,Coin,1\n"
+                               ",,,Coin,2\n"
+                               "2,0,q,Gem,1\n"),
                std::invalid_argument);
-  EXPECT_EQ(KeysOf(table), (std::vector<int>{1}));
+  EXPECT_EQ(tables::KeysOf(table), (std::vector<int>{1}));
   EXPECT_EQ(table[1].Rewards["Coin"].RewardValue, 1);
 }
 
@@ -132,7 +126,7 @@ class OwnerBlueprint
 
 TEST(BlueprintRecordReader, NestedRecordsReadTheSameRowAndAreEmptyWithoutTheirKey) {
   OwnerBlueprint table;
-  Load(table, "OwnerId,PetId,PetName\n1,cat,Tom\n2,,Nobody\n");
+  tables::LoadCsv(table, "OwnerId,PetId,PetName\n1,cat,Tom\n2,,Nobody\n");
   ASSERT_TRUE(table[1].Pet.has_value());
   EXPECT_EQ(table[1].Pet->PetName, "Tom");
   EXPECT_FALSE(table[2].Pet.has_value());
@@ -141,7 +135,7 @@ TEST(BlueprintRecordReader, NestedRecordsReadTheSameRowAndAreEmptyWithoutTheirKe
 TEST(BlueprintRecordReader, AMissingKeyColumnLogsEachRowAndLeavesTheTableEmpty) {
   platform::ConsoleCapture console;
   OwnerBlueprint table;
-  Load(table, "Owner,PetId,PetName\n1,a,b\n2,c,d\n");
+  tables::LoadCsv(table, "Owner,PetId,PetName\n1,a,b\n2,c,d\n");
   EXPECT_EQ(table.Count(), 0u);
   const auto errors = console.Texts(platform::LogLevel::Error);
   ASSERT_EQ(errors.size(), 2u);
@@ -150,7 +144,7 @@ TEST(BlueprintRecordReader, AMissingKeyColumnLogsEachRowAndLeavesTheTableEmpty) 
 
 TEST(BlueprintRecordReader, AMissingNestedColumnFailsTheRecord) {
   OwnerBlueprint table;
-  EXPECT_THROW(Load(table, "OwnerId,PetId\n1,cat\n"), tables::FieldDontExistInBlueprint);
+  EXPECT_THROW(tables::LoadCsv(table, "OwnerId,PetId\n1,cat\n"), tables::FieldDontExistInBlueprint);
   EXPECT_EQ(table.Count(), 0u);
 }
 
@@ -188,8 +182,8 @@ class PackedBlueprint
 
 TEST(BlueprintRecordReader, AWholeRecordConverterBuildsTheRecordAndFeedsNoSubTables) {
   PackedBlueprint table;
-  Load(table, "Packed,QuestionIndex,QuestionTitle\na:3,0,q\n,1,q\nb:4,2,q\n");
-  EXPECT_EQ(KeysOf(table), (std::vector<std::string>{"a:3", "b:4"}));
+  tables::LoadCsv(table, "Packed,QuestionIndex,QuestionTitle\na:3,0,q\n,1,q\nb:4,2,q\n");
+  EXPECT_EQ(tables::KeysOf(table), (std::vector<std::string>{"a:3", "b:4"}));
   EXPECT_EQ(table["a:3"].Amount, 3);
   EXPECT_EQ(table["a:3"].Questions.Count(), 0u);
 }

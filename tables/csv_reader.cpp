@@ -16,48 +16,77 @@ namespace {
 
 std::atomic<std::uint64_t> nextReaderId{1};
 
-// The end of an unquoted cell: the first delimiter, LF or CR at or after p, or `end`.
-const char* FindCellEnd(const char* p, const char* end, char delimiter) {
-#if defined(__SSE2__)
-  const __m128i d = _mm_set1_epi8(delimiter);
-  const __m128i lf = _mm_set1_epi8('\n');
-  const __m128i cr = _mm_set1_epi8('\r');
-  while (end - p >= 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, d), _mm_cmpeq_epi8(v, lf)),
-                                     _mm_cmpeq_epi8(v, cr));
-    if (const int mask = _mm_movemask_epi8(hit)) return p + __builtin_ctz(mask);
-    p += 16;
-  }
-#endif
-  while (p < end && *p != delimiter && *p != '\n' && *p != '\r') ++p;
-  return p;
+constexpr std::size_t kBlock = 64;
+
+bool IsSpecial(char c, char delimiter) {
+  return c == delimiter || c == '"' || c == '\n' || c == '\r';
 }
+
+#if defined(__SSE2__)
+std::uint64_t SpecialMask16(const char* p, __m128i delimiter) {
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const __m128i hits = _mm_or_si128(
+      _mm_or_si128(_mm_cmpeq_epi8(v, delimiter), _mm_cmpeq_epi8(v, _mm_set1_epi8('"'))),
+      _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\n')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\r'))));
+  return static_cast<std::uint16_t>(_mm_movemask_epi8(hits));
+}
+#endif
 
 }  // namespace
 
 CsvReader::CsvReader(std::string_view text, CsvConfiguration configuration)
-    : data_(text.data()),
-      size_(text.size()),
+    : begin_(text.data()),
+      end_(text.data() + text.size()),
+      pos_(begin_),
+      block_(begin_),
       delimiter_(configuration.Delimiter),
       id_(nextReaderId.fetch_add(1, std::memory_order_relaxed)) {
-  if (text.starts_with("\xEF\xBB\xBF")) pos_ = 3;
+  if (text.starts_with("\xEF\xBB\xBF")) pos_ += 3;
+  LoadBlock(begin_);
   if (configuration.HasHeaderRecord && Read()) {
     header_.assign(cells_.begin(), cells_.end());
     cells_.clear();
   }
 }
 
+void CsvReader::LoadBlock(const char* p) {
+  block_ = p;
+  specials_ = 0;
+  if (static_cast<std::size_t>(end_ - p) >= kBlock) {
+#if defined(__SSE2__)
+    const __m128i delimiter = _mm_set1_epi8(delimiter_);
+    specials_ = SpecialMask16(p, delimiter) | SpecialMask16(p + 16, delimiter) << 16 |
+                SpecialMask16(p + 32, delimiter) << 32 | SpecialMask16(p + 48, delimiter) << 48;
+    return;
+#endif
+  }
+  const std::size_t size = std::min<std::size_t>(kBlock, end_ - p);
+  for (std::size_t i = 0; i < size; ++i) {
+    if (IsSpecial(p[i], delimiter_)) specials_ |= std::uint64_t{1} << i;
+  }
+}
+
+const char* CsvReader::NextSpecial(const char* p) {
+  for (;;) {
+    const std::size_t offset = p - block_;
+    if (offset < kBlock) {
+      if (const std::uint64_t ahead = specials_ >> offset) return p + __builtin_ctzll(ahead);
+      p = block_ + kBlock;
+    }
+    if (p >= end_) return end_;
+    LoadBlock(p);
+  }
+}
+
 bool CsvReader::Read() {
   cells_.clear();
   escapedCells_.clear();
-  while (pos_ < size_) {
-    const char c = data_[pos_];
+  while (pos_ < end_) {
+    const char c = *pos_;
     if (c == '#') {
       SkipLine();
     } else if (c == '\n' || c == '\r') {
-      pos_ += (c == '\r' && pos_ + 1 < size_ && data_[pos_ + 1] == '\n') ? 2 : 1;
-      ++line_;
+      SkipLineBreak();
     } else {
       row_ = line_;
       ParseRecord();
@@ -68,66 +97,68 @@ bool CsvReader::Read() {
   return false;
 }
 
+void CsvReader::SkipLineBreak() {
+  pos_ += (*pos_ == '\r' && pos_ + 1 < end_ && pos_[1] == '\n') ? 2 : 1;
+  ++line_;
+}
+
 void CsvReader::ParseRecord() {
-  const char* const end = data_ + size_;
   for (;;) {
-    if (pos_ < size_ && data_[pos_] == '"') {
+    if (pos_ < end_ && *pos_ == '"') {
       ParseQuotedCell();
     } else {
-      const char* cellEnd = FindCellEnd(data_ + pos_, end, delimiter_);
-      cells_.emplace_back(data_ + pos_, cellEnd - (data_ + pos_));
-      pos_ = cellEnd - data_;
+      const char* p = pos_;
+      // A quote inside an unquoted cell is text.
+      while ((p = NextSpecial(p)) != end_ && *p == '"') ++p;
+      cells_.emplace_back(pos_, p - pos_);
+      pos_ = p;
     }
-    if (pos_ >= size_) return;
-    const char c = data_[pos_];
-    if (c == delimiter_) {
-      ++pos_;
-      continue;
+    if (pos_ == end_) return;
+    if (*pos_ != delimiter_) {
+      SkipLineBreak();
+      return;
     }
-    pos_ += (c == '\r' && pos_ + 1 < size_ && data_[pos_ + 1] == '\n') ? 2 : 1;
-    ++line_;
-    return;
+    ++pos_;
   }
 }
 
 void CsvReader::ParseQuotedCell() {
   const std::size_t startLine = line_;
-  const std::size_t contentStart = ++pos_;
+  const char* const content = ++pos_;
   bool escaped = false;
-  for (;;) {
-    const char* quote = static_cast<const char*>(std::memchr(data_ + pos_, '"', size_ - pos_));
-    if (quote == nullptr) {
+  const char* p = content;
+  for (;; ++p) {
+    p = NextSpecial(p);
+    if (p == end_) {
       throw CsvException(
           fmt::format("The quoted field that starts on line {} is not closed.", startLine));
     }
-    const std::size_t at = quote - data_;
-    for (const char* p = data_ + pos_; p < quote; ++p) line_ += (*p == '\n');
-    if (at + 1 < size_ && data_[at + 1] == '"') {
+    if (*p == '\n') {
+      ++line_;
+    } else if (*p == '"') {
+      if (p + 1 == end_ || p[1] != '"') break;
       escaped = true;
-      pos_ = at + 2;
-      continue;
+      ++p;
     }
-    cells_.emplace_back(data_ + contentStart, at - contentStart);
-    pos_ = at + 1;
-    break;
   }
+  cells_.emplace_back(content, p - content);
   if (escaped) escapedCells_.push_back(cells_.size() - 1);
-  if (pos_ < size_) {
-    const char c = data_[pos_];
-    if (c != delimiter_ && c != '\n' && c != '\r') {
-      throw CsvException(
-          fmt::format("Unexpected text after the closing quote of a field on line {}.", line_));
-    }
+  pos_ = p + 1;
+  if (pos_ != end_ && *pos_ != delimiter_ && *pos_ != '\n' && *pos_ != '\r') {
+    throw CsvException(
+        fmt::format("Unexpected text after the closing quote of a field on line {}.", line_));
   }
 }
 
 void CsvReader::SkipLine() {
-  const char* const end = data_ + size_;
-  const char* p = data_ + pos_;
-  while (p < end && *p != '\n' && *p != '\r') ++p;
-  if (p < end) p += (*p == '\r' && p + 1 < end && p[1] == '\n') ? 2 : 1;
-  pos_ = p - data_;
-  ++line_;
+  const char* p = pos_;
+  while ((p = NextSpecial(p)) != end_ && *p != '\n' && *p != '\r') ++p;
+  pos_ = p;
+  if (pos_ == end_) {
+    ++line_;
+  } else {
+    SkipLineBreak();
+  }
 }
 
 void CsvReader::ResolveEscapedCells() {
@@ -146,9 +177,18 @@ void CsvReader::ResolveEscapedCells() {
   }
 }
 
-std::string_view CsvReader::GetField(std::size_t index) const {
-  if (index < cells_.size()) return cells_[index];
-  if (index < header_.size()) return {};
+std::size_t CsvReader::LineCount(std::string_view text) {
+  std::size_t lines = 1;
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  while ((p = static_cast<const char*>(std::memchr(p, '\n', end - p))) != nullptr) {
+    ++lines;
+    ++p;
+  }
+  return lines;
+}
+
+void CsvReader::ThrowNoField(std::size_t index) {
   throw CsvException(fmt::format("Field at index '{}' does not exist.", index));
 }
 

@@ -35,7 +35,11 @@ class CsvReader {
   std::size_t CellCount() const { return cells_.size(); }
   // The cell at `index`: a cell past the record's own cells but within the header reads as the
   // empty text; past both, CsvException.
-  std::string_view GetField(std::size_t index) const;
+  std::string_view GetField(std::size_t index) const {
+    if (index < cells_.size()) return cells_[index];
+    if (index < header_.size()) return {};
+    ThrowNoField(index);
+  }
   // The header column whose name equals `name` exactly. CsvException when there is none or more
   // than one.
   std::size_t GetFieldIndex(std::string_view name) const;
@@ -44,6 +48,9 @@ class CsvReader {
   // The text GetFieldIndex throws for a failed lookup.
   static std::string FieldLookupError(FieldLookup lookup, std::string_view name);
 
+  // An upper bound of the records in `text` with LF or CR LF line breaks, quickly.
+  static std::size_t LineCount(std::string_view text);
+
   const std::vector<std::string>& HeaderRecord() const { return header_; }
   // The line (from 1) on which the current record starts.
   std::size_t Row() const { return row_; }
@@ -51,14 +58,22 @@ class CsvReader {
   std::uint64_t Id() const { return id_; }
 
  private:
+  [[noreturn]] static void ThrowNoField(std::size_t index);
   void ParseRecord();
   void ParseQuotedCell();
   void SkipLine();
+  void SkipLineBreak();
   void ResolveEscapedCells();
+  // The first delimiter, '"', LF or CR at or after p; the end of the text when there is none.
+  const char* NextSpecial(const char* p);
+  void LoadBlock(const char* p);
 
-  const char* data_;
-  std::size_t size_;
-  std::size_t pos_ = 0;
+  const char* begin_;
+  const char* end_;
+  const char* pos_;
+  // A window of 64 bytes from block_ and the positions of its special bytes, one bit each.
+  const char* block_;
+  std::uint64_t specials_ = 0;
   std::size_t line_ = 1;
   std::size_t row_ = 0;
   char delimiter_;

@@ -7,6 +7,7 @@
 
 #include "tables/converters/type_converter_exception.hpp"
 #include "tables/csv_exception.hpp"
+#include "tables/table_testing.hpp"
 
 namespace tables_test {
 
@@ -20,19 +21,15 @@ class MiscParamBlueprint : public tables::GenericBlueprintReaderByCol<MiscParamB
 };
 REFLECT(MiscParamBlueprint, ChangeValueSpeed, MaxSpeed, PolicyAddress, Steps);
 
-void Load(MiscParamBlueprint& table, std::string_view csv) {
-  table.DeserializeFromCsv(csv).Result();
-}
-
 TEST(GenericBlueprintReaderByCol, SetsTheNamedMembersAndLeavesTheOthers) {
   MiscParamBlueprint table;
-  Load(table,
-       "Name,Value\n"
-       "MaxSpeed,12.5\n"
-       "Unknown,3\n"
-       "Steps,\"1,2,3\",ignored\n"
-       "PolicyAddress,first\n"
-       "PolicyAddress,https://example.test/policy\n");
+  tables::LoadCsv(table,
+                  "Name,Value\n"
+                  "MaxSpeed,12.5\n"
+                  "Unknown,3\n"
+                  "Steps,\"1,2,3\",ignored\n"
+                  "PolicyAddress,first\n"
+                  "PolicyAddress,https://example.test/policy\n");
   EXPECT_EQ(table.MaxSpeed, 12.5f);
   EXPECT_EQ(table.ChangeValueSpeed, 2);
   EXPECT_EQ(table.Steps, (std::vector<int>{1, 2, 3}));
@@ -42,7 +39,7 @@ TEST(GenericBlueprintReaderByCol, SetsTheNamedMembersAndLeavesTheOthers) {
 TEST(GenericBlueprintReaderByCol, EmptyTextKeepsTheDefaults) {
   for (const char* csv : {"", "Name,Value\n"}) {
     MiscParamBlueprint table;
-    Load(table, csv);
+    tables::LoadCsv(table, csv);
     EXPECT_EQ(table.MaxSpeed, 10);
     EXPECT_EQ(table.PolicyAddress, "none");
   }
@@ -50,10 +47,10 @@ TEST(GenericBlueprintReaderByCol, EmptyTextKeepsTheDefaults) {
 
 TEST(GenericBlueprintReaderByCol, AMissingValueCellIsEmptyTextWithinTheHeaderOnly) {
   MiscParamBlueprint table;
-  EXPECT_THROW(Load(table, "Name,Value\nMaxSpeed\n"), tables::TypeConverterException);
-  Load(table, "Name,Value\nPolicyAddress\n");
+  EXPECT_THROW(tables::LoadCsv(table, "Name,Value\nMaxSpeed\n"), tables::TypeConverterException);
+  tables::LoadCsv(table, "Name,Value\nPolicyAddress\n");
   EXPECT_EQ(table.PolicyAddress, "");
-  EXPECT_THROW(Load(table, "Name\nPolicyAddress\n"), tables::CsvException);
+  EXPECT_THROW(tables::LoadCsv(table, "Name\nPolicyAddress\n"), tables::CsvException);
 }
 
 }  // namespace tables_test

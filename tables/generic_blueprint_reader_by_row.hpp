@@ -32,6 +32,7 @@ class GenericBlueprintReaderByRow : public BlueprintByRow<TKey, TRecord, TTable>
   // added before it stay.
   platform::Task<> DeserializeFromCsv(std::string_view rawCsv) override {
     this->CleanUp();
+    this->Reserve(CsvReader::LineCount(rawCsv));  // at most one record per line
     CsvReader csv(rawCsv, CsvHelper::Configuration());
     while (csv.Read()) this->Add(csv);
     co_return;

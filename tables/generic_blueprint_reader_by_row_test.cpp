@@ -9,6 +9,7 @@
 #include "tables/csv_exception.hpp"
 #include "tables/field_dont_exist_in_blueprint.hpp"
 #include "tables/invalid_data_exception.hpp"
+#include "tables/table_testing.hpp"
 
 namespace tables_test {
 
@@ -37,20 +38,10 @@ class ItemBlueprint
   static constexpr tables::BlueprintReaderAttribute BlueprintReader{"Item"};
 };
 
-template <typename Table>
-void Load(Table& table, std::string_view csv) {
-  table.DeserializeFromCsv(csv).Result();
-}
-
-template <typename Table>
-std::vector<typename Table::key_type> KeysOf(const Table& table) {
-  return {table.Keys().begin(), table.Keys().end()};
-}
-
 TEST(GenericBlueprintReaderByRow, KeepsRecordsInFileOrderWithThePositionalAndKeyedLookups) {
   LevelDataBlueprint table;
-  Load(table, "Level,PrefabName,Speed\n5,five,1.5\n1,one,2\n3,three,0\n");
-  EXPECT_EQ(KeysOf(table), (std::vector<int>{5, 1, 3}));
+  tables::LoadCsv(table, "Level,PrefabName,Speed\n5,five,1.5\n1,one,2\n3,three,0\n");
+  EXPECT_EQ(tables::KeysOf(table), (std::vector<int>{5, 1, 3}));
   EXPECT_EQ(table.Count(), 3u);
   EXPECT_EQ(table.ElementAt(1).first, 1);
   EXPECT_EQ(table.ElementAt(1).second.PrefabName, "one");
@@ -71,7 +62,7 @@ TEST(GenericBlueprintReaderByRow, KeepsRecordsInFileOrderWithThePositionalAndKey
 
 TEST(GenericBlueprintReaderByRow, AMissingKeyThrowsNamingTheTableAndTheKey) {
   LevelDataBlueprint table;
-  Load(table, "Level,PrefabName,Speed\n1,a,0\n");
+  tables::LoadCsv(table, "Level,PrefabName,Speed\n1,a,0\n");
   try {
     table.GetDataById(12);
     FAIL();
@@ -83,7 +74,7 @@ TEST(GenericBlueprintReaderByRow, AMissingKeyThrowsNamingTheTableAndTheKey) {
 
 TEST(GenericBlueprintReaderByRow, TextKeysCompareExactly) {
   ItemBlueprint table;
-  Load(table, "Id,Name\nCoin,a\ncoin,b\n");
+  tables::LoadCsv(table, "Id,Name\nCoin,a\ncoin,b\n");
   EXPECT_EQ(table.GetDataById("Coin").Name, "a");
   EXPECT_EQ(table.GetDataById("coin").Name, "b");
   EXPECT_EQ(table.TryGetValue("COIN"), nullptr);
@@ -92,36 +83,37 @@ TEST(GenericBlueprintReaderByRow, TextKeysCompareExactly) {
 TEST(GenericBlueprintReaderByRow, EmptyTextOrHeaderOnlyGivesAnEmptyTable) {
   for (const char* csv : {"", "Id,Name\n"}) {
     ItemBlueprint table;
-    Load(table, csv);
+    tables::LoadCsv(table, csv);
     EXPECT_EQ(table.Count(), 0u) << csv;
   }
 }
 
 TEST(GenericBlueprintReaderByRow, ASecondReadStartsFromAnEmptyTable) {
   ItemBlueprint table;
-  Load(table, "Id,Name\na,1\nb,2\n");
-  Load(table, "Id,Name\nb,3\n");
-  EXPECT_EQ(KeysOf(table), (std::vector<std::string>{"b"}));
+  tables::LoadCsv(table, "Id,Name\na,1\nb,2\n");
+  tables::LoadCsv(table, "Id,Name\nb,3\n");
+  EXPECT_EQ(tables::KeysOf(table), (std::vector<std::string>{"b"}));
   EXPECT_EQ(table["b"].Name, "3");
 }
 
 TEST(GenericBlueprintReaderByRow, ADuplicateKeyFailsTheReadAndKeepsTheRecordsBefore) {
   ItemBlueprint table;
-  EXPECT_THROW(Load(table, "Id,Name\na,first\nb,x\na,second\nc,never\n"), std::invalid_argument);
-  EXPECT_EQ(KeysOf(table), (std::vector<std::string>{"a", "b"}));
+  EXPECT_THROW(tables::LoadCsv(table, "Id,Name\na,first\nb,x\na,second\nc,never\n"),
+               std::invalid_argument);
+  EXPECT_EQ(tables::KeysOf(table), (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(table["a"].Name, "first");
 }
 
 TEST(GenericBlueprintReaderByRow, RowsWithAnEmptyKeyAddNothing) {
   ItemBlueprint table;
-  Load(table, "Id,Name\n,orphan\na,1\n,continued\n");
-  EXPECT_EQ(KeysOf(table), (std::vector<std::string>{"a"}));
+  tables::LoadCsv(table, "Id,Name\n,orphan\na,1\n,continued\n");
+  EXPECT_EQ(tables::KeysOf(table), (std::vector<std::string>{"a"}));
 }
 
 TEST(GenericBlueprintReaderByRow, QuotedCellsAndCommentsReachTheRecords) {
   ItemBlueprint table;
-  Load(table, "Id,Name\n\"a,1\",\"say \"\"hi\"\"\"\n# b,skipped\nc,#text\n");
-  EXPECT_EQ(KeysOf(table), (std::vector<std::string>{"a,1", "c"}));
+  tables::LoadCsv(table, "Id,Name\n\"a,1\",\"say \"\"hi\"\"\"\n# b,skipped\nc,#text\n");
+  EXPECT_EQ(tables::KeysOf(table), (std::vector<std::string>{"a,1", "c"}));
   EXPECT_EQ(table["a,1"].Name, "say \"hi\"");
   EXPECT_EQ(table["c"].Name, "#text");
 }
@@ -130,7 +122,7 @@ TEST(GenericBlueprintReaderByRow, FailuresNameTheTableTheMemberAndTheCause) {
   {
     LevelDataBlueprint table;
     try {
-      Load(table, "Level,Speed\n1,2\n");
+      tables::LoadCsv(table, "Level,Speed\n1,2\n");
       FAIL();
     } catch (const tables::FieldDontExistInBlueprint& e) {
       EXPECT_EQ(std::string(e.what()),
@@ -141,7 +133,7 @@ TEST(GenericBlueprintReaderByRow, FailuresNameTheTableTheMemberAndTheCause) {
   {
     LevelDataBlueprint table;
     try {
-      Load(table, "Level,PrefabName,Speed,Speed\n1,a,2,3\n");
+      tables::LoadCsv(table, "Level,PrefabName,Speed,Speed\n1,a,2,3\n");
       FAIL();
     } catch (const tables::FieldDontExistInBlueprint&) {
       FAIL() << "an ambiguous column is not a missing one";
@@ -152,7 +144,7 @@ TEST(GenericBlueprintReaderByRow, FailuresNameTheTableTheMemberAndTheCause) {
   {
     LevelDataBlueprint table;
     try {
-      Load(table, "Level,PrefabName,Speed\n1,a,fast\n");
+      tables::LoadCsv(table, "Level,PrefabName,Speed\n1,a,fast\n");
       FAIL();
     } catch (const std::runtime_error& e) {
       EXPECT_EQ(std::string(e.what()),
@@ -161,12 +153,13 @@ TEST(GenericBlueprintReaderByRow, FailuresNameTheTableTheMemberAndTheCause) {
     }
   }
   LevelDataBlueprint table;
-  EXPECT_THROW(Load(table, "Level,PrefabName,Speed\n1,\"open,2\n"), tables::CsvException);
+  EXPECT_THROW(tables::LoadCsv(table, "Level,PrefabName,Speed\n1,\"open,2\n"),
+               tables::CsvException);
 }
 
 TEST(GenericBlueprintReaderByRow, ShortRowsReadTheirMissingCellsAsEmptyText) {
   ItemBlueprint table;
-  Load(table, "Id,Name\na\n");
+  tables::LoadCsv(table, "Id,Name\na\n");
   EXPECT_EQ(table["a"].Name, "");
 }
 
@@ -175,7 +168,7 @@ TEST(GenericBlueprintReaderByRow, TablesReadOnSeveralThreadsAtOnceStayApart) {
   for (int i = 0; i < 2000; ++i) csv += std::to_string(i) + ",p" + std::to_string(i) + ",0.5\n";
   std::vector<LevelDataBlueprint> blueprints(6);
   std::vector<std::thread> workers;
-  for (auto& table : blueprints) workers.emplace_back([&] { Load(table, csv); });
+  for (auto& table : blueprints) workers.emplace_back([&] { tables::LoadCsv(table, csv); });
   for (auto& worker : workers) worker.join();
   for (const auto& table : blueprints) {
     ASSERT_EQ(table.Count(), 2000u);

@@ -18,6 +18,7 @@ struct MemberInfo {
   void* (*address)(void* object);
 
   void* Address(void* object) const { return address(object); }
+  const void* Address(const void* object) const { return address(const_cast<void*>(object)); }
 };
 
 namespace detail {

@@ -31,7 +31,7 @@ class RowIndex {
   // Indexes `position` under its key; false, with nothing changed, when the key is present.
   template <typename KeyAt>
   bool Insert(std::size_t position, const KeyAt& keyAt) {
-    if ((size_ + 1) * 2 > slots_.size()) Grow();
+    if ((size_ + 1) * 2 > slots_.size()) Grow(std::max<std::size_t>(16, slots_.size() * 2));
     const TKey& key = keyAt(position);
     const std::uint32_t hash = Mix(key);
     std::size_t i = Home(hash);
@@ -41,6 +41,18 @@ class RowIndex {
     slots_[i] = {static_cast<std::uint32_t>(position), hash};
     ++size_;
     return true;
+  }
+
+  // Makes room for `keys` keys in all, so that inserting them does not grow the index.
+  void Reserve(std::size_t keys) {
+    std::size_t slots = 16;
+    while (slots < keys * 2) slots *= 2;
+    if (slots > slots_.size()) Grow(slots);
+  }
+
+  // Starts loading the home slot of a key whose hash (by Hash) is `hash`, ahead of its Insert.
+  void Prefetch(std::size_t hash) const {
+    if (!slots_.empty()) __builtin_prefetch(&slots_[Home(Mix(hash))]);
   }
 
   void Clear() {
@@ -57,15 +69,16 @@ class RowIndex {
   };
 
   // The high half of a Fibonacci hash: it also picks the home slot, so growing needs no rehash.
-  static std::uint32_t Mix(const TKey& key) {
-    return static_cast<std::uint32_t>(
-        (static_cast<std::uint64_t>(Hash{}(key)) * 0x9E3779B97F4A7C15ull) >> 32);
+  static std::uint32_t Mix(std::size_t hash) {
+    return static_cast<std::uint32_t>((static_cast<std::uint64_t>(hash) * 0x9E3779B97F4A7C15ull) >>
+                                      32);
   }
+  static std::uint32_t Mix(const TKey& key) { return Mix(Hash{}(key)); }
   std::size_t Home(std::uint32_t hash) const { return hash >> (32 - bits_); }
   std::size_t Mask() const { return slots_.size() - 1; }
 
-  void Grow() {
-    std::vector<Slot> old(std::max<std::size_t>(16, slots_.size() * 2));
+  void Grow(std::size_t slots) {
+    std::vector<Slot> old(slots);
     old.swap(slots_);
     bits_ = 0;
     while ((std::size_t{1} << bits_) < slots_.size()) ++bits_;

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -11,13 +10,13 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "platform/core/date_time.hpp"
 #include "platform/core/guid.hpp"
 #include "platform/core/json.hpp"
+#include "platform/core/math.hpp"
 #include "platform/core/type_name.hpp"
 #include "tables/enum_members.hpp"
 
@@ -34,6 +33,8 @@ enum class TypeKind : std::uint8_t {
   Dictionary,  // std::map, std::unordered_map, platform::OrderedMap
   Pair,        // std::pair<A, B>, std::tuple<A, B>
   Triple,      // std::tuple<A, B, C>
+  Vector2,     // platform::Vector2
+  Vector3,     // platform::Vector3
   Sequence,    // any other range: sets, lists, deques
   GenericDefinition,
 };
@@ -49,6 +50,7 @@ namespace detail {
 struct TypeOps {
   void (*reset)(void* value);  // the "none" value: zero, empty
   void (*clear)(void* value);
+  void (*reserve)(void* value, std::size_t items);
   void* (*append)(void* value);                // a new last item
   void* (*emplace)(void* value);               // an optional's value, made empty-constructed
   void* (*element)(void* value, std::size_t);  // a tuple's part
@@ -93,6 +95,7 @@ class TypeInfo {
 
   void Reset(void* value) const { ops_->reset(value); }
   void Clear(void* value) const { ops_->clear(value); }
+  void Reserve(void* value, std::size_t items) const { ops_->reserve(value, items); }
   void* Append(void* value) const { return ops_->append(value); }
   void* Emplace(void* value) const { return ops_->emplace(value); }
   void* Element(void* value, std::size_t index) const { return ops_->element(value, index); }
@@ -182,6 +185,10 @@ constexpr TypeKind KindOf() {
     return TypeKind::List;
   } else if constexpr (MapLike<T>) {
     return TypeKind::Dictionary;
+  } else if constexpr (std::is_same_v<T, platform::Vector2>) {
+    return TypeKind::Vector2;
+  } else if constexpr (std::is_same_v<T, platform::Vector3>) {
+    return TypeKind::Vector3;
   } else if constexpr (TupleParts<T>::value == 2) {
     return TypeKind::Pair;
   } else if constexpr (TupleParts<T>::value == 3) {
@@ -210,13 +217,29 @@ constexpr bool JsonReadable() {
   } else if constexpr (IsSharedPtr<T>::value) {
     return std::is_abstract_v<typename T::element_type> || JsonReadable<typename T::element_type>();
   } else if constexpr (MapLike<T>) {
-    return JsonReadable<typename T::mapped_type>();
+    using K = typename T::key_type;
+    constexpr bool keyText = std::is_same_v<K, std::string> || std::is_enum_v<K> ||
+                             (std::is_integral_v<K> && !std::is_same_v<K, bool>);
+    return keyText && requires(T & map, K key, typename T::mapped_type value) {
+      map.insert_or_assign(key, value);
+    }
+    &&JsonReadable<typename T::mapped_type>();
   } else if constexpr (TupleParts<T>::value > 0) {
     return false;
   } else if constexpr (RangeLike<T>) {
-    return JsonReadable<typename T::value_type>();
+    return requires(T & items, const typename T::value_type& item) {
+      items.clear();
+      items.insert(items.end(), item);
+    }
+    &&JsonReadable<typename T::value_type>();
+  } else if constexpr (platform::Reflected<T>) {
+    using Fields = std::remove_cvref_t<decltype(platform::kFields<T>)>;
+    return []<std::size_t... I>(std::index_sequence<I...>) {
+      return (JsonReadable<typename std::tuple_element_t<I, Fields>::MemberType>() && ...);
+    }
+    (std::make_index_sequence<std::tuple_size_v<Fields>>());
   } else {
-    return platform::Reflected<T>;
+    return false;
   }
 }
 
@@ -302,6 +325,7 @@ constexpr TypeOps MakeOps() {
   }
   if constexpr (IsVector<T>::value) {
     ops.clear = [](void* v) { static_cast<T*>(v)->clear(); };
+    ops.reserve = [](void* v, std::size_t items) { static_cast<T*>(v)->reserve(items); };
     ops.append = [](void* v) -> void* { return &static_cast<T*>(v)->emplace_back(); };
   }
   if constexpr (IsOptional<T>::value) {

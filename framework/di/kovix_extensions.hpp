@@ -38,8 +38,8 @@ class KovixExtensions {
 
   // T made by reading the settings asset at `path` among the app's resources (the scope's
   // platform::storage::Resources) into a new T at each build, so the loaded asset itself is never
-  // handed out. A missing asset throws std::runtime_error(path + " not found"), a malformed one
-  // platform::JsonError, when T is resolved.
+  // handed out. When T is resolved, a missing asset throws std::runtime_error(path + " not
+  // found"); a malformed one throws the JSON reader's error.
   template <class T>
   static platform::di::RegistrationBuilder<T> RegisterResource(
       platform::di::ContainerBuilder& builder, std::string path, platform::di::Lifetime lifetime) {

@@ -24,47 +24,43 @@ bool ParseFloat(std::string_view text, T& value) {
     value = std::numeric_limits<T>::quiet_NaN();
     return true;
   }
-  // Checks the grammar and copies the number without its group separators and '+'.
-  char small[64];
-  std::string large;
-  char* out = small;
-  if (text.size() >= sizeof small) {
-    large.resize(text.size());
-    out = large.data();
-  }
-  const char* const begin = out;
+  // Checks the grammar; group separators and a '+' are dropped only when the text has them.
+  const std::size_t size = text.size();
   std::size_t i = 0;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-    if (text[i] == '-') *out++ = '-';
-    ++i;
-  }
+  bool plain = true;
+  if (i < size && (text[i] == '+' || text[i] == '-')) plain = text[i++] == '-';
   std::size_t digits = 0;
-  for (; i < text.size(); ++i) {
+  for (; i < size; ++i) {
     if (IsDigit(text[i])) {
-      *out++ = text[i];
       ++digits;
-    } else if (text[i] != ',' || digits == 0) {
+    } else if (text[i] == ',' && digits > 0) {
+      plain = false;
+    } else {
       break;
     }
   }
-  if (i < text.size() && text[i] == '.') {
-    *out++ = '.';
-    for (++i; i < text.size() && IsDigit(text[i]); ++i, ++digits) *out++ = text[i];
+  if (i < size && text[i] == '.') {
+    for (++i; i < size && IsDigit(text[i]); ++i) ++digits;
   }
   if (digits == 0) return false;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    *out++ = 'e';
+  if (i < size && (text[i] == 'e' || text[i] == 'E')) {
     ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-      if (text[i] == '-') *out++ = '-';
-      ++i;
-    }
-    if (i == text.size() || !IsDigit(text[i])) return false;
-    for (; i < text.size() && IsDigit(text[i]); ++i) *out++ = text[i];
+    if (i < size && (text[i] == '+' || text[i] == '-')) ++i;
+    if (i == size || !IsDigit(text[i])) return false;
+    while (i < size && IsDigit(text[i])) ++i;
   }
-  if (i != text.size()) return false;
-  const auto [end, error] = std::from_chars(begin, out, value);
-  return error == std::errc() && end == out;
+  if (i != size) return false;
+  if (plain) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + size, value);
+    return error == std::errc() && end == text.data() + size;
+  }
+  std::string copy;
+  copy.reserve(size);
+  for (char c : text) {
+    if (c != ',' && c != '+') copy.push_back(c);
+  }
+  const auto [end, error] = std::from_chars(copy.data(), copy.data() + copy.size(), value);
+  return error == std::errc() && end == copy.data() + copy.size();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tables/converters/type_converter_cache.hpp"
 
+#include <array>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -13,11 +14,11 @@
 #include "tables/converters/date_converter.hpp"
 #include "tables/converters/dictionary_generic_converter.hpp"
 #include "tables/converters/enum_converter.hpp"
-#include "tables/converters/floating_converter.hpp"
+#include "tables/converters/envo_vector_converter.hpp"
 #include "tables/converters/guid_converter.hpp"
-#include "tables/converters/integer_converter.hpp"
 #include "tables/converters/list_generic_converter.hpp"
 #include "tables/converters/nullable_converter.hpp"
+#include "tables/converters/number_converter.hpp"
 #include "tables/converters/string_converter.hpp"
 #include "tables/converters/tuple_generic_converter.hpp"
 
@@ -28,11 +29,47 @@ std::atomic<std::uint64_t> lastVersion{0};
 
 std::uint64_t NewVersion() { return lastVersion.fetch_add(1, std::memory_order_relaxed) + 1; }
 
-// What this thread has looked up in one registry since its last change.
-struct ThreadCache {
-  const TypeConverterCache* owner = nullptr;
-  std::uint64_t version = 0;
-  std::unordered_map<const TypeInfo*, const ITypeConverter*> converters;
+// What this thread has looked up in one registry since its last change: a small open-addressing
+// table, emptied when it fills up.
+class ThreadCache {
+ public:
+  bool Matches(const TypeConverterCache* owner, std::uint64_t version) const {
+    return owner_ == owner && version_ == version;
+  }
+  void Reset(const TypeConverterCache* owner, std::uint64_t version) {
+    owner_ = owner;
+    version_ = version;
+    slots_.fill({});
+    used_ = 0;
+  }
+  const ITypeConverter* Find(const TypeInfo* type) const {
+    for (std::size_t i = Home(type);; i = (i + 1) % kSlots) {
+      if (slots_[i].type == type) return slots_[i].converter;
+      if (slots_[i].type == nullptr) return nullptr;
+    }
+  }
+  void Put(const TypeInfo* type, const ITypeConverter* converter) {
+    if (2 * (used_ + 1) > kSlots) Reset(owner_, version_);
+    std::size_t i = Home(type);
+    while (slots_[i].type != nullptr) i = (i + 1) % kSlots;
+    slots_[i] = {type, converter};
+    ++used_;
+  }
+
+ private:
+  static constexpr std::size_t kSlots = 128;
+  struct Slot {
+    const TypeInfo* type = nullptr;
+    const ITypeConverter* converter = nullptr;
+  };
+  static std::size_t Home(const TypeInfo* type) {
+    return (reinterpret_cast<std::uintptr_t>(type) >> 4) % kSlots;
+  }
+
+  const TypeConverterCache* owner_ = nullptr;
+  std::uint64_t version_ = 0;
+  std::array<Slot, kSlots> slots_{};
+  std::size_t used_ = 0;
 };
 
 thread_local ThreadCache threadCache;
@@ -74,18 +111,12 @@ void TypeConverterCache::AddConverter(const TypeInfo& type,
 
 const ITypeConverter& TypeConverterCache::GetConverter(const TypeInfo& type) {
   ThreadCache& cache = threadCache;
-  std::uint64_t version = version_.load(std::memory_order_acquire);
-  if (cache.owner != this || cache.version != version) {
-    cache.owner = this;
-    cache.version = version;
-    cache.converters.clear();
-  }
-  if (const auto it = cache.converters.find(&type); it != cache.converters.end()) {
-    return *it->second;
-  }
+  const std::uint64_t version = version_.load(std::memory_order_acquire);
+  if (!cache.Matches(this, version)) cache.Reset(this, version);
+  if (const ITypeConverter* known = cache.Find(&type)) return *known;
   const ITypeConverter& converter = LookUp(type);
   // A registration meanwhile may have changed the answer for types this thread saw before.
-  if (version_.load(std::memory_order_acquire) == version) cache.converters[&type] = &converter;
+  if (version_.load(std::memory_order_acquire) == version) cache.Put(&type, &converter);
   return converter;
 }
 
@@ -123,6 +154,10 @@ const ITypeConverter& TypeConverterCache::LookUp(const TypeInfo& type) {
       return Remember(type, std::make_shared<DictionaryGenericConverter>(',', ':', *this));
     case TypeKind::List:
       return Remember(type, std::make_shared<ListGenericConverter>(',', *this));
+    case TypeKind::Vector2:
+      return Remember(type, std::make_shared<EnvoVector2Converter>('|'));
+    case TypeKind::Vector3:
+      return Remember(type, std::make_shared<EnvoVector3Converter>('|'));
     case TypeKind::Pair:
       return Remember(type, std::make_shared<PairGenericConverter>(':', *this));
     case TypeKind::Triple:

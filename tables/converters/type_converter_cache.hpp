@@ -38,10 +38,11 @@ class TypeConverterCache {
 
   // The converter for `type`, by the first rule that applies: registered for the type; an
   // enumeration (the AnyEnum converter, else a new EnumConverter); an optional (NullableConverter);
-  // a dictionary (',' and ':'); a list (','); a pair or a triple (':'); a generic type whose
-  // template has a converter; another sequence (EnumerableConverter); else the JSON fallback.
-  // Converters made for the enumeration, optional, dictionary, list, pair and triple rules are
-  // remembered for their type.
+  // a dictionary (',' and ':'); a list (','); a 2- or 3-float vector ('|'); a pair or a triple
+  // (':'); a generic type whose template has a converter; another sequence (EnumerableConverter);
+  // else the JSON fallback.
+  // Converters made for the enumeration, optional, dictionary, list, vector, pair and triple rules
+  // are remembered for their type.
   const ITypeConverter& GetConverter(const TypeInfo& type);
   template <typename T>
   const ITypeConverter& GetConverter() {

@@ -16,9 +16,9 @@
 #include "tables/converters/byte_array_converter.hpp"
 #include "tables/converters/enum_converter.hpp"
 #include "tables/converters/enumerable_converter.hpp"
-#include "tables/converters/integer_converter.hpp"
 #include "tables/converters/list_generic_converter.hpp"
 #include "tables/converters/nullable_converter.hpp"
+#include "tables/converters/number_converter.hpp"
 #include "tables/generic_blueprint_reader_by_row.hpp"
 
 namespace tables_test {

@@ -17,6 +17,7 @@
 #include "platform/core/date_time.hpp"
 #include "platform/core/guid.hpp"
 #include "platform/core/json.hpp"
+#include "platform/core/math.hpp"
 #include "tables/converters/byte_array_converter.hpp"
 #include "tables/csv_helper.hpp"
 
@@ -147,6 +148,17 @@ TEST(TypeConverter, PairsAndTriplesSplitAtColons) {
   using Triple = std::tuple<int, int, std::string>;
   EXPECT_EQ(Convert<Triple>("1:2:c"), (Triple{1, 2, "c"}));
   EXPECT_NE(Failure<Triple>("1:2"), "converted");
+}
+
+TEST(TypeConverter, VectorsTakeTheirPartsSeparatedByBars) {
+  EXPECT_EQ(Convert<platform::Vector2>("1.5|-2"), platform::Vector2(1.5f, -2));
+  EXPECT_EQ(Convert<platform::Vector2>("3|4"), platform::Vector2(3, 4));
+  EXPECT_EQ(Convert<platform::Vector3>("1|2|3"), platform::Vector3(1, 2, 3));
+  EXPECT_EQ(Convert<std::optional<platform::Vector2>>(""), std::nullopt);
+  for (const char* bad : {"3", "1|2|3", "1|x", "1,2"}) {
+    EXPECT_NE(Failure<platform::Vector2>(bad), "converted") << bad;
+  }
+  EXPECT_EQ(Convert<platform::Vector2>(""), platform::Vector2());
 }
 
 TEST(TypeConverter, DatesTakeExactlyTheRoundTripFormAndGiveTheZeroDateOtherwise) {

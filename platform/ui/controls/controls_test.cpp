@@ -146,3 +146,34 @@ TEST_F(ControlsTest, ADropdownShowsTheChosenOptionInItsCaption) {
 
 }  // namespace
 }  // namespace platform::ui
+
+namespace platform::ui {
+namespace {
+
+TEST(InputFieldValidationTest, EachModeKeepsOnlyWhatItAllows) {
+  using V = InputField::CharacterValidation;
+  struct Case {
+    V mode;
+    std::u32string current;
+    char32_t typed;
+    char32_t kept;  // 0: refused
+  };
+  const Case cases[] = {
+      {V::None, U"", U'\n', 0},        {V::None, U"ab", U'#', U'#'},
+      {V::Integer, U"", U'-', U'-'},   {V::Integer, U"1", U'-', 0},
+      {V::Integer, U"1", U'.', 0},     {V::Decimal, U"1", U'.', U'.'},
+      {V::Decimal, U"1.5", U'.', 0},   {V::Alphanumeric, U"", U'z', U'z'},
+      {V::Alphanumeric, U"", U'_', 0}, {V::Alphanumeric, U"", U'\u00e9', 0},
+      {V::Name, U"", U' ', 0},         {V::Name, U"", U'b', U'B'},
+      {V::Name, U"Bo", U'B', U'b'},    {V::Name, U"Bo ", U'\u00e9', U'\u00e9'},
+      {V::Name, U"Bo ", U' ', 0},      {V::Name, U"O'", U'\'', 0},
+      {V::Name, U"Bo", U'7', 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(InputField::Validate(c.current, c.typed, c.mode), c.kept)
+        << static_cast<int>(c.mode) << " after " << c.current.size() << " characters";
+  }
+}
+
+}  // namespace
+}  // namespace platform::ui

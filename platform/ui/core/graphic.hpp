@@ -54,7 +54,7 @@ class Graphic : public Component {
  private:
   friend constexpr auto PlatformReflectFields(ReflectTag<Graphic>);
 
-  Color color = Color::White();
+  Color color{1, 1, 1, 1};
   bool raycastTarget = true;
   std::uint64_t revision_ = 0;
 };
