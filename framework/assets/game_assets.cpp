@@ -3,12 +3,44 @@
 #include <fmt/format.h>
 
 #include <exception>
+#include <stdexcept>
 
 #include "platform/core/console.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/prefab.hpp"
 
 namespace framework {
+namespace {
 
+using platform::storage::AssetCatalogue;
 using platform::storage::AssetHandle;
+
+// Holds the catalogue as a parameter, so the copy can finish after the service is gone.
+platform::Task<platform::Ref<platform::GameObject>> InstantiateCopy(
+    std::shared_ptr<AssetCatalogue> catalogue, std::string key, platform::Vector3 position,
+    platform::Quaternion rotation, platform::Ref<platform::Transform> parent, bool hasParent,
+    bool trackHandle) {
+  AssetHandle loading = catalogue->LoadAsset(key);
+  AssetHandle handle = co_await loading;
+  platform::GameObject* copy = nullptr;
+  try {
+    if (!handle.Succeeded()) throw std::runtime_error(handle.Error());
+    auto prefab = handle.Result<platform::Prefab>();
+    copy =
+        &platform::Instantiate(prefab->Root(), position, rotation, hasParent ? &*parent : nullptr);
+  } catch (...) {
+    if (handle.IsValid()) catalogue->Release(handle);
+    throw;
+  }
+  if (trackHandle) {
+    catalogue->TrackInstance(GameAssets::InstanceIdOf(*copy), handle);
+  } else {
+    catalogue->Release(handle);
+  }
+  co_return platform::Ref<platform::GameObject>(*copy);
+}
+
+}  // namespace
 
 GameAssets::GameAssets(std::shared_ptr<platform::storage::AssetCatalogue> catalogue)
     : catalogue_(std::move(catalogue)), maps_(std::make_shared<Maps>()) {
@@ -77,6 +109,19 @@ void GameAssets::ReleaseAsset(std::string_view key) {
   } catch (const std::exception&) {
     platform::Console::LogError(fmt::format("[GameAssets] Unable to Release {}", key));
   }
+}
+
+platform::Task<platform::Ref<platform::GameObject>> GameAssets::InstantiateAsync(
+    std::string_view key, platform::Vector3 position, platform::Quaternion rotation,
+    platform::Transform* parent, bool trackHandle) {
+  return InstantiateCopy(catalogue_, std::string(key), position, rotation,
+                         platform::Ref<platform::Transform>(parent), parent != nullptr,
+                         trackHandle);
+}
+
+platform::storage::AssetCatalogue::InstanceId GameAssets::InstanceIdOf(
+    const platform::GameObject& copy) {
+  return reinterpret_cast<std::uintptr_t>(&copy);
 }
 
 }  // namespace framework

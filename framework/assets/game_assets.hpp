@@ -35,6 +35,14 @@ class GameAssets : public IGameAssets {
   // Gives the held handle back to the catalogue. A key released while it loads is forgotten:
   // that load's completion does not bring it back.
   void ReleaseAsset(std::string_view key) override;
+  // The key's asset is a platform::Prefab; the maps are not used.
+  platform::Task<platform::Ref<platform::GameObject>> InstantiateAsync(
+      std::string_view key, platform::Vector3 position, platform::Quaternion rotation,
+      platform::Transform* parent = nullptr, bool trackHandle = true) override;
+
+  // The catalogue's instance id of a copy made by InstantiateAsync.
+  static platform::storage::AssetCatalogue::InstanceId InstanceIdOf(
+      const platform::GameObject& copy);
 
  private:
   using HandleMap = platform::storage::StringMap<platform::storage::AssetHandle>;

@@ -7,6 +7,8 @@
 #include "platform/core/console.hpp"
 #include "platform/core/task.hpp"
 #include "platform/core/test_loop.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/prefab.hpp"
 #include "platform/storage/catalogue_assets.hpp"
 
 namespace framework {
@@ -34,6 +36,7 @@ class GameAssetsTest : public ::testing::Test {
                                         {"Shield", {{"type", "thing"}}},
                                         {"Broken", {{"type", "thing"}, {"fail", true}}},
                                         {"Icon", {{"type", "sprite"}}},
+                                        {"Popup", {{"type", "prefab"}}},
                                         {"1.MainScene", {{"type", "scene"}}}},
                                        "/content");
     auto loaders = AssetLoaderRegistry::WithDefaults();
@@ -42,11 +45,15 @@ class GameAssetsTest : public ::testing::Test {
       if (entry.Fields.contains("fail")) throw std::runtime_error("cannot make it");
       return std::make_shared<Thing>(Thing{entry.Key});
     });
+    loaders.Register<platform::Prefab>("prefab", [this](const CatalogueEntry& entry) {
+      return platform::Prefab::FromJson(engine, platform::Json{{"name", entry.Key}}, entry.Key);
+    });
     catalogue = std::make_shared<AssetCatalogue>(std::move(index), std::move(loaders), loop);
     assets = std::make_shared<GameAssets>(catalogue);
   }
 
   platform::TestLoop loop;
+  platform::Engine engine{loop};
   std::map<std::string, int> loads;
   std::shared_ptr<AssetCatalogue> catalogue;
   std::shared_ptr<GameAssets> assets;
@@ -175,6 +182,31 @@ TEST_F(GameAssetsTest, ASceneLoadedWithoutActivationIsSharedUntilActivated) {
 
   service().ReleaseAsset("1.MainScene");
   EXPECT_NE(service().LoadSceneAsync("1.MainScene"), scene);
+}
+
+TEST_F(GameAssetsTest, InstantiateMakesANewTrackedCopyAtEveryCall) {
+  auto& parent = engine.CreateGameObject("Canvas");
+  auto first = service().InstantiateAsync("Popup", {1, 2, 0}, platform::Quaternion::Identity(),
+                                          &parent.GetTransform());
+  auto second = service().InstantiateAsync("Popup", {}, platform::Quaternion::Identity(), nullptr,
+                                           /*trackHandle=*/false);
+  loop.Step(platform::TestLoop::kFrame);
+  ASSERT_TRUE(first.IsCompleted());
+  ASSERT_TRUE(second.IsCompleted());
+  platform::GameObject* copy = first.Result().Get();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_NE(copy, second.Result().Get());
+  EXPECT_EQ(copy->Name(), "Popup");
+  EXPECT_EQ(copy->GetTransform().Parent(), &parent.GetTransform());
+  EXPECT_EQ(copy->GetTransform().Position().x, 1);
+  EXPECT_EQ(catalogue->ReferenceCount("Popup"), 1);  // only the tracked copy holds one
+
+  EXPECT_TRUE(catalogue->ReleaseInstance(GameAssets::InstanceIdOf(*copy)));
+  EXPECT_EQ(catalogue->ReferenceCount("Popup"), 0);
+  EXPECT_TRUE(first.Result());  // the copy outlives its template
+
+  auto unknown = service().InstantiateAsync("Nothing", {}, platform::Quaternion::Identity());
+  EXPECT_TRUE(unknown.IsFaulted());
 }
 
 }  // namespace

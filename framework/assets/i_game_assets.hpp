@@ -6,7 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/math.hpp"
+#include "platform/core/task.hpp"
 #include "platform/core/type_name.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/engine/ref.hpp"
 #include "platform/storage/asset_handle.hpp"
 #include "platform/storage/scene_instance.hpp"
 
@@ -57,6 +61,14 @@ class IGameAssets {
   }
 
   virtual void ReleaseAsset(std::string_view key) = 0;
+
+  // A new copy of the prefab at the key, at a world position and rotation (under `parent` when
+  // given). Every call makes a copy; with `trackHandle` the catalogue keeps the copy's reference
+  // until AssetCatalogue::ReleaseInstance(GameAssets::InstanceIdOf(copy)). A failed load fails
+  // the task.
+  virtual platform::Task<platform::Ref<platform::GameObject>> InstantiateAsync(
+      std::string_view key, platform::Vector3 position, platform::Quaternion rotation,
+      platform::Transform* parent = nullptr, bool trackHandle = true) = 0;
 
   // The shared handle of the key's asset, whatever its class; what a subclass overrides.
   virtual platform::storage::AssetHandle LoadAssetAsync(std::string_view key, bool isAutoUnload,

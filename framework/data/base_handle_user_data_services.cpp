@@ -5,7 +5,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "platform/core/color.hpp"
+#include "platform/core/math.hpp"
 
 namespace framework {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "platform/di/scope.hpp"
 #include "platform/di/type_key.hpp"
+#include "platform/engine/game_object.hpp"
 
 namespace framework {
 
@@ -37,6 +38,12 @@ class IDependencyContainer {
   std::shared_ptr<T> Instantiate(const Params&... params) {
     return Resolver()->template Instantiate<T>(params...);
   }
+
+  // Injects every marked component (InjectAttribute) of the object and of its children.
+  virtual void InjectGameObject(platform::GameObject& instance) = 0;
+  // A new copy of the template (at the top level of the active scene), its marked components
+  // injected before it wakes.
+  virtual platform::GameObject& InstantiatePrefab(const platform::GameObject& prefab) = 0;
 
  protected:
   // The object bound as `type`, or null when it is registered nowhere.

@@ -5,12 +5,15 @@
 #include <string>
 #include <utility>
 
+#include "framework/di/inject_attribute.hpp"
 #include "platform/core/json.hpp"
+#include "platform/core/type_name.hpp"
 #include "platform/di/container_builder.hpp"
 #include "platform/di/registration_builder.hpp"
 #include "platform/di/scope.hpp"
 #include "platform/di/type_key.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/engine/prefab.hpp"
 #include "platform/engine/ref.hpp"
 #include "platform/storage/resources.hpp"
 
@@ -35,8 +38,8 @@ class KovixExtensions {
 
   // T made by reading the settings asset at `path` among the app's resources (the scope's
   // platform::storage::Resources) into a new T at each build, so the loaded asset itself is never
-  // handed out. A missing asset throws std::runtime_error(path + " not found"), a malformed one
-  // platform::JsonError, when T is resolved.
+  // handed out. When T is resolved, a missing asset throws std::runtime_error(path + " not
+  // found"); a malformed one throws the JSON reader's error.
   template <class T>
   static platform::di::RegistrationBuilder<T> RegisterResource(
       platform::di::ContainerBuilder& builder, std::string path, platform::di::Lifetime lifetime) {
@@ -47,6 +50,36 @@ class KovixExtensions {
           auto asset = std::make_shared<T>();
           platform::FromJsonInto(platform::Json(*settings), *asset);
           return asset;
+        },
+        lifetime);
+  }
+
+  // T as a component of a new copy of the prefab at `path` among the app's resources (the scope's
+  // platform::storage::Resources), placed under `parent` (or at the top level of the active
+  // scene) and injected before it wakes, when T is first resolved. The engine owns the copy. A
+  // missing prefab throws std::runtime_error(path + " not found"), one without a T
+  // std::runtime_error too.
+  template <class T>
+  static platform::di::RegistrationBuilder<T> RegisterComponentInNewPrefabResource(
+      platform::di::ContainerBuilder& builder, std::string path, platform::di::Lifetime lifetime,
+      platform::Transform* parent = nullptr) {
+    return builder.RegisterFactory<T>(
+        [path = std::move(path), parent = platform::Ref<platform::Transform>(parent),
+         hasParent = parent != nullptr](platform::di::Scope& scope) {
+          auto json = scope.Resolve<platform::storage::Resources>()->LoadPrefab(path);
+          if (!json) throw std::runtime_error(path + " not found");
+          platform::Engine& engine =
+              hasParent ? parent->GetGameObject().GetEngine() : platform::Engine::Current();
+          auto prefab = platform::Prefab::FromJson(engine, platform::Json(*json), path);
+          platform::GameObject& copy = platform::Instantiate(
+              prefab->Root(), hasParent ? &*parent : nullptr, false,
+              [&scope](platform::Component& c) { IInjectable::InjectComponent(c, scope); });
+          T* component = copy.GetComponentInChildren<T>(/*includeInactive=*/true);
+          if (component == nullptr) {
+            platform::Destroy(&copy);
+            throw std::runtime_error(path + " has no " + std::string(platform::TypeName<T>()));
+          }
+          return std::shared_ptr<T>(std::shared_ptr<T>(), component);
         },
         lifetime);
   }

@@ -5,6 +5,7 @@
 #include "framework/di/kovix_utils.hpp"
 #include "framework/di/reflection_extensions.hpp"
 #include "platform/core/reflect.hpp"
+#include "platform/core/test_loop.hpp"
 #include "platform/di/container_builder.hpp"
 
 namespace framework {
@@ -141,6 +142,46 @@ TEST(KovixExtensions, RegisterResourceHandsOutAFreshCopyOfTheSettingsAsset) {
     FAIL() << "a missing asset was resolved";
   } catch (const std::runtime_error& e) {
     EXPECT_STREQ(e.what(), "GameConfigs/ThirdPartiesConfig not found");
+  }
+}
+
+class EventSystem final : public platform::Component, public InjectAttribute<EventSystem> {
+ public:
+  using InjectDependencies = Deps<Square>;
+  void Construct(std::shared_ptr<Square> injected) { square = std::move(injected); }
+  std::shared_ptr<Square> square;
+  float dragThreshold = 0;
+};
+REFLECT(EventSystem, dragThreshold);
+
+TEST(KovixExtensions, RegisterComponentInNewPrefabResourceMakesOneInjectedCopyUnderTheParent) {
+  platform::TestLoop loop;
+  platform::Engine engine(loop);
+  engine.Components().Register<EventSystem>();
+  auto& project = engine.CreateGameObject("ProjectScope");
+  ContainerBuilder builder;
+  builder.RegisterInstance(std::make_shared<platform::storage::Resources>(
+      BRAMBLET_TESTDATA_DIR "/di/testdata/Resources"));
+  builder.Register<Square>(Lifetime::Singleton);
+  KovixExtensions::RegisterComponentInNewPrefabResource<EventSystem>(
+      builder, "EventSystem", Lifetime::Singleton, &project.GetTransform());
+  KovixExtensions::RegisterComponentInNewPrefabResource<EventSystem>(builder, "RootOverlayUI",
+                                                                     Lifetime::Transient)
+      .As<platform::Component>();
+  auto scope = builder.Build();
+
+  auto system = scope->Resolve<EventSystem>();
+  EXPECT_EQ(system, scope->Resolve<EventSystem>());
+  EXPECT_EQ(system->GetTransform().Parent(), &project.GetTransform());
+  EXPECT_EQ(system->Name(), "EventSystem");
+  EXPECT_EQ(system->dragThreshold, 10);
+  EXPECT_EQ(system->square, scope->Resolve<Square>());
+
+  try {
+    scope->Resolve<platform::Component>();
+    FAIL() << "a missing prefab was resolved";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "RootOverlayUI not found");
   }
 }
 

@@ -1,6 +1,8 @@
 #include "framework/di/kovix_wrapper.hpp"
 
+#include "framework/di/inject_attribute.hpp"
 #include "platform/di/resolution_error.hpp"
+#include "platform/engine/engine.hpp"
 
 namespace framework {
 
@@ -19,6 +21,21 @@ std::shared_ptr<void> KovixWrapper::Resolve(platform::di::TypeKey type) {
 
 std::shared_ptr<void> KovixWrapper::Find(platform::di::TypeKey type) {
   return Resolver()->TryResolve(type);
+}
+
+void KovixWrapper::InjectGameObject(platform::GameObject& instance) {
+  auto scope = Resolver();
+  for (platform::Component* component :
+       instance.GetComponentsInChildren<platform::Component>(/*includeInactive=*/true)) {
+    IInjectable::InjectComponent(*component, *scope);
+  }
+}
+
+platform::GameObject& KovixWrapper::InstantiatePrefab(const platform::GameObject& prefab) {
+  auto scope = Resolver();
+  return platform::Instantiate(prefab, nullptr, false, [&scope](platform::Component& component) {
+    IInjectable::InjectComponent(component, *scope);
+  });
 }
 
 }  // namespace framework

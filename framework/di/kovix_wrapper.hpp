@@ -19,6 +19,8 @@ class KovixWrapper final : public IDependencyContainer {
 
   std::shared_ptr<void> Resolve(platform::di::TypeKey type) override;
   using IDependencyContainer::Resolve;
+  void InjectGameObject(platform::GameObject& instance) override;
+  platform::GameObject& InstantiatePrefab(const platform::GameObject& prefab) override;
 
  protected:
   std::shared_ptr<void> Find(platform::di::TypeKey type) override;

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/di/inject_attribute.hpp"
 #include "framework/di/kovix_extensions.hpp"
+#include "platform/core/test_loop.hpp"
 #include "platform/di/container_builder.hpp"
 #include "platform/di/resolution_error.hpp"
+#include "platform/engine/engine.hpp"
 
 namespace framework {
 namespace {
@@ -93,6 +96,59 @@ TEST(KovixWrapper, FailsOnceItsScopeIsGone) {
   auto container = root->Resolve<IDependencyContainer>();
   root.reset();
   EXPECT_THROW(container->Resolve<ILog>(), platform::di::ResolutionError);
+}
+
+// A marked component: injected before it wakes.
+class LabelView final : public platform::Component, public InjectAttribute<LabelView> {
+ public:
+  using InjectDependencies = Deps<Label>;
+  void Construct(std::shared_ptr<Label> injected) { label = std::move(injected); }
+  void Awake() override { injectedBeforeAwake = label != nullptr; }
+  std::shared_ptr<Label> label;
+  bool injectedBeforeAwake = false;
+};
+
+// Not marked: left alone.
+class PlainView final : public platform::Component {
+ public:
+  using InjectDependencies = Deps<Label>;
+  void Construct(std::shared_ptr<Label>) { ++constructed; }
+  int constructed = 0;
+};
+
+TEST(KovixWrapper, InstantiatePrefabInjectsEachNewCopyBeforeItWakes) {
+  platform::TestLoop loop;
+  platform::Engine engine(loop);
+  auto root = Root();
+  auto container = root->Resolve<IDependencyContainer>();
+  auto& prefab = engine.CreateGameObject("Popup");
+  prefab.SetActive(false);
+  prefab.AddComponent<LabelView>();
+  prefab.AddComponent<PlainView>();
+
+  auto& first = container->InstantiatePrefab(prefab);
+  auto& second = container->InstantiatePrefab(prefab);
+  EXPECT_NE(&first, &second);
+  for (auto* copy : {&first, &second}) {
+    copy->SetActive(true);
+    auto* view = copy->GetComponent<LabelView>();
+    EXPECT_TRUE(view->injectedBeforeAwake);
+    EXPECT_EQ(view->label, root->Resolve<Label>());
+    EXPECT_EQ(copy->GetComponent<PlainView>()->constructed, 0);
+  }
+}
+
+TEST(KovixWrapper, InjectGameObjectReachesMarkedComponentsOfInactiveChildren) {
+  platform::TestLoop loop;
+  platform::Engine engine(loop);
+  auto root = Root();
+  auto& panel = engine.CreateGameObject("Panel");
+  auto& child = engine.CreateGameObject("Child", &panel.GetTransform());
+  child.SetActive(false);
+  auto& view = child.AddComponent<LabelView>();
+
+  root->Resolve<IDependencyContainer>()->InjectGameObject(panel);
+  EXPECT_EQ(view.label, root->Resolve<Label>());
 }
 
 }  // namespace
