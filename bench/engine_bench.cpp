@@ -2,32 +2,14 @@
 // 1,000 updating components, with the heap allocations each makes.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "bench/allocation_counter.hpp"
+
 #include <string>
 
 #include "platform/core/test_loop.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/prefab.hpp"
 
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// Counting replacements of the global allocation functions (malloc-backed, hence the pragma).
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace platform {
 namespace {
@@ -76,7 +58,7 @@ void BM_InstantiateAndDestroyPrefab200(benchmark::State& state) {
   engine.Components().Register<Cell>();
   auto prefab = Prefab::FromJson(engine, ListPrefab(), "list.json");
   GameObject& canvas = engine.CreateGameObject("Canvas", nullptr, TransformKind::Rect);
-  long allocationsBefore = allocations.load();
+  const std::uint64_t allocationsBefore = bench::Allocations();
   for (auto _ : state) {
     GameObject& copy = Instantiate(prefab->Root(), &canvas.GetTransform());
     benchmark::DoNotOptimize(&copy);
@@ -84,7 +66,7 @@ void BM_InstantiateAndDestroyPrefab200(benchmark::State& state) {
     loop.Step(1.0 / 60.0);
   }
   state.counters["allocs"] =
-      benchmark::Counter(static_cast<double>(allocations.load() - allocationsBefore),
+      benchmark::Counter(static_cast<double>(bench::Allocations() - allocationsBefore),
                          benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_InstantiateAndDestroyPrefab200)->Unit(benchmark::kMicrosecond);
@@ -98,10 +80,10 @@ void BM_Frame1000UpdatingComponents(benchmark::State& state) {
     o.AddComponent<Spinner>();
   }
   for (int i = 0; i < 3; ++i) loop.Step(1.0 / 60.0);  // Start, then steady state
-  long allocationsBefore = allocations.load();
+  const std::uint64_t allocationsBefore = bench::Allocations();
   for (auto _ : state) loop.Step(1.0 / 60.0);
   state.counters["allocs"] =
-      benchmark::Counter(static_cast<double>(allocations.load() - allocationsBefore),
+      benchmark::Counter(static_cast<double>(bench::Allocations() - allocationsBefore),
                          benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_Frame1000UpdatingComponents)->Unit(benchmark::kMicrosecond);

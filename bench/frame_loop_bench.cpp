@@ -1,50 +1,18 @@
-// Cost of a steady-state frame of the frame loop: time, and heap allocations counted by replacing
-// the global allocation functions.
+// Cost of a steady-state frame of the frame loop: time, and heap allocations per frame.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdint>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "platform/core/awaitables.hpp"
 #include "platform/core/cancellation.hpp"
 #include "platform/core/disposable.hpp"
 #include "platform/core/observable_timers.hpp"
+#include "bench/allocation_counter.hpp"
 #include "platform/core/task.hpp"
 #include "platform/core/test_loop.hpp"
 #include "platform/core/tween.hpp"
 
-namespace {
-std::atomic<std::uint64_t> allocations{0};
-
-void* Allocate(std::size_t size, std::size_t alignment) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  void* p = alignment <= alignof(std::max_align_t)
-                ? std::malloc(size ? size : 1)
-                : std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
-  if (!p) throw std::bad_alloc();
-  return p;
-}
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size, 0); }
-void* operator new[](std::size_t size) { return Allocate(size, 0); }
-void* operator new(std::size_t size, std::align_val_t a) {
-  return Allocate(size, static_cast<std::size_t>(a));
-}
-void* operator new[](std::size_t size, std::align_val_t a) {
-  return Allocate(size, static_cast<std::size_t>(a));
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -62,9 +30,9 @@ void MeasureFrames(benchmark::State& state, platform::TestLoop& loop) {
   for (int i = 0; i < 120; ++i) loop.Step(kFrame);  // warm up: buffers reach their size
   std::uint64_t allocated = 0, frames = 0;
   for (auto _ : state) {
-    const std::uint64_t before = allocations.load(std::memory_order_relaxed);
+    const std::uint64_t before = bench::Allocations();
     loop.Step(kFrame);
-    allocated += allocations.load(std::memory_order_relaxed) - before;
+    allocated += bench::Allocations() - before;
     ++frames;
   }
   state.counters["allocs_per_frame"] =

@@ -2,35 +2,13 @@
 // over the same member callbacks, with the heap allocations made per Fire.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <functional>
-#include <new>
 #include <vector>
 
+#include "bench/allocation_counter.hpp"
 #include "framework/signals/signal_bus.hpp"
 #include "framework/signals/signal_bus_kovix.hpp"
 #include "platform/di/container_builder.hpp"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-// GCC sees through the replacement and flags free() on what "new" returned; that is the point.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -47,16 +25,16 @@ struct Listener {
 class AllocationCounter {
  public:
   explicit AllocationCounter(benchmark::State& state)
-      : state_(state), start_(allocations.load(std::memory_order_relaxed)) {}
+      : state_(state), start_(bench::Allocations()) {}
   ~AllocationCounter() {
-    const long made = allocations.load(std::memory_order_relaxed) - start_;
+    const auto made = bench::Allocations() - start_;
     state_.counters["allocs_per_fire"] =
         static_cast<double>(made) / static_cast<double>(state_.iterations());
   }
 
  private:
   benchmark::State& state_;
-  long start_;
+  std::uint64_t start_;
 };
 
 void BM_PlainLoop(benchmark::State& state) {
