@@ -1,49 +1,16 @@
 // Cost of a frame with 50 directors playing a sequence of 10 custom tracks each (three blending
-// clips and a marker per track, every track bound to a receiver): time, and heap allocations
-// counted by replacing the global allocation functions.
+// clips and a marker per track, every track bound to a receiver): time and heap allocations.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "bench/allocation_counter.hpp"
 #include "platform/core/test_loop.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/media/sequencer/director.hpp"
 #include "platform/media/sequencer/notification_receiver.hpp"
-
-namespace {
-std::atomic<std::uint64_t> allocations{0};
-
-void* Allocate(std::size_t size, std::size_t alignment) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  void* p = alignment <= alignof(std::max_align_t)
-                ? std::malloc(size ? size : 1)
-                : std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
-  if (!p) throw std::bad_alloc();
-  return p;
-}
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size, 0); }
-void* operator new[](std::size_t size) { return Allocate(size, 0); }
-void* operator new(std::size_t size, std::align_val_t a) {
-  return Allocate(size, static_cast<std::size_t>(a));
-}
-void* operator new[](std::size_t size, std::align_val_t a) {
-  return Allocate(size, static_cast<std::size_t>(a));
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -135,9 +102,9 @@ void FiftyDirectorsTenTracks(benchmark::State& state) {
 
   std::uint64_t allocated = 0, frames = 0;
   for (auto _ : state) {
-    const std::uint64_t before = allocations.load(std::memory_order_relaxed);
+    const std::uint64_t before = bench::Allocations();
     loop.Step(kFrame);
-    allocated += allocations.load(std::memory_order_relaxed) - before;
+    allocated += bench::Allocations() - before;
     ++frames;
   }
   int beats = 0;

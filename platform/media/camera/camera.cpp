@@ -1,0 +1,70 @@
+#include "platform/media/camera/camera.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/transform.hpp"
+#include "platform/media/camera/screen.hpp"
+
+namespace platform::media {
+
+int Camera::PixelWidth() const noexcept { return target_ ? target_->Width() : Screen::Width(); }
+int Camera::PixelHeight() const noexcept { return target_ ? target_->Height() : Screen::Height(); }
+float Camera::Aspect() const noexcept {
+  return static_cast<float>(PixelWidth()) / static_cast<float>(PixelHeight());
+}
+
+Vector3 Camera::ToView(Vector3 world) const {
+  const Transform& t = GetTransform();
+  return t.Rotation().Inverse() * (world - t.Position());
+}
+
+Vector3 Camera::FromView(Vector3 view) const {
+  const Transform& t = GetTransform();
+  return t.Position() + t.Rotation() * view;
+}
+
+Vector2 Camera::HalfExtents() const noexcept {
+  const float halfHeight =
+      orthographic_ ? orthographicSize_ : std::tan(fieldOfView_ * 0.5f * kDeg2Rad);
+  return {halfHeight * Aspect(), halfHeight};
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+  const Vector3 view = ToView(world);
+  Vector2 half = HalfExtents();
+  if (!orthographic_) half = half * view.z;
+  return {view.x / half.x * 0.5f + 0.5f, view.y / half.y * 0.5f + 0.5f, view.z};
+}
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
+  Vector2 half = HalfExtents();
+  if (!orthographic_) half = half * viewport.z;
+  return FromView({(viewport.x - 0.5f) * 2 * half.x, (viewport.y - 0.5f) * 2 * half.y, viewport.z});
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+  const Vector3 v = WorldToViewportPoint(world);
+  return {v.x * static_cast<float>(PixelWidth()), v.y * static_cast<float>(PixelHeight()), v.z};
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+  return ViewportToWorldPoint({screen.x / static_cast<float>(PixelWidth()),
+                               screen.y / static_cast<float>(PixelHeight()), screen.z});
+}
+
+Ray Camera::ScreenPointToRay(Vector3 screen) const {
+  const Vector3 origin = ScreenToWorldPoint({screen.x, screen.y, near_});
+  if (orthographic_) return Ray(origin, GetTransform().Rotation() * Vector3::Forward());
+  return Ray(origin, origin - GetTransform().Position());
+}
+
+Camera* Camera::Main() noexcept {
+  auto it = std::find_if(enabled_.begin(), enabled_.end(), [](Camera* c) { return c->main_; });
+  return it == enabled_.end() ? nullptr : *it;
+}
+
+void Camera::OnEnable() { enabled_.push_back(this); }
+void Camera::OnDisable() { std::erase(enabled_, this); }
+
+}  // namespace platform::media
