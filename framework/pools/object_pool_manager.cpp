@@ -60,7 +60,8 @@ platform::Task<platform::Ref<ObjectPool>> ObjectPoolManager::CreatePool(std::str
   auto self = shared_from_this();
   const platform::Ref<platform::Transform> rootRef(root);
   const bool hasRoot = root != nullptr;
-  ObjectRef prefab = co_await LoadPrefab(std::move(name));
+  platform::Task<ObjectRef> loading = LoadPrefab(std::move(name));
+  ObjectRef prefab = co_await loading;
   if (hasRoot && !rootRef) throw platform::MissingReferenceException();
   co_return platform::Ref<ObjectPool>(CreatePool(prefab, initialPoolSize, rootRef.Get()));
 }
@@ -82,7 +83,8 @@ platform::Task<platform::Ref<platform::GameObject>> ObjectPoolManager::Spawn(
   auto self = shared_from_this();
   const platform::Ref<platform::Transform> parentRef(parent);
   const bool hasParent = parent != nullptr;
-  ObjectRef prefab = co_await LoadPrefab(std::move(name));
+  platform::Task<ObjectRef> loading = LoadPrefab(std::move(name));
+  ObjectRef prefab = co_await loading;
   if (hasParent && !parentRef) throw platform::MissingReferenceException();
   co_return ObjectRef(Spawn(prefab, parentRef.Get(), position, rotation));
 }

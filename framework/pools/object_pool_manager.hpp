@@ -125,7 +125,8 @@ template <class T>
 requires std::is_base_of_v<platform::Component, T> platform::Task<platform::Ref<T>>
 ObjectPoolManager::Spawn(std::string name) {
   auto self = shared_from_this();
-  ObjectRef copy = co_await Spawn(std::move(name));
+  platform::Task<ObjectRef> spawning = Spawn(std::move(name));
+  ObjectRef copy = co_await spawning;
   co_return platform::Ref<T>(copy->template GetComponent<T>());
 }
 
