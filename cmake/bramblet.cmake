@@ -9,6 +9,7 @@ function(bramblet_library target)
   list(FILTER tests INCLUDE REGEX "_test\\.cpp$")
 
   add_library(${target} ${sources})
+  set_property(GLOBAL APPEND PROPERTY BRAMBLET_LIBRARIES ${target})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
   bramblet_warnings(${target})

@@ -74,7 +74,12 @@ bool Animation::IsPlaying(std::string_view name) const noexcept {
                      [&](const auto& s) { return s->enabled_ && s->Name() == name; });
 }
 
-void Animation::Awake() { loop_ = &GetGameObject().GetEngine().Loop(); }
+void Animation::Awake() {
+  loop_ = &GetGameObject().GetEngine().Loop();
+  for (const AnimationClip& clip : clips) {
+    if (!GetState(clip.name)) AddClip(std::make_shared<AnimationClip>(clip));
+  }
+}
 
 void Animation::Update() {
   const double delta = loop_->DeltaTime();
@@ -111,7 +116,7 @@ void Animation::Update() {
 
 AnimationWrapMode Animation::WrapOf(const AnimationState& state) const noexcept {
   if (state.wrapMode_ != AnimationWrapMode::Default) return state.wrapMode_;
-  return wrapMode_ == AnimationWrapMode::Default ? AnimationWrapMode::Once : wrapMode_;
+  return wrapMode == AnimationWrapMode::Default ? AnimationWrapMode::Once : wrapMode;
 }
 
 void Animation::Halt(AnimationState& state) noexcept {

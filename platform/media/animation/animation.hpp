@@ -14,7 +14,8 @@ namespace platform::media {
 
 // The legacy animation component: named states, each playing one clip on scaled game time at
 // its own speed, one at a time or cross-fading. A state that reaches its end follows its wrap
-// mode (Default: the component's). Main thread only.
+// mode (Default: the component's). The clips a file lists become states named after them when
+// the component wakes. Main thread only.
 class Animation : public Component {
  public:
   // Adds a state for `clip` named `name` (the clip's name when empty), or replaces the clip of
@@ -24,8 +25,8 @@ class Animation : public Component {
   AnimationState* GetState(std::string_view name);
   std::span<const std::unique_ptr<AnimationState>> States() const noexcept { return states_; }
 
-  AnimationWrapMode WrapMode() const noexcept { return wrapMode_; }
-  void SetWrapMode(AnimationWrapMode mode) noexcept { wrapMode_ = mode; }
+  AnimationWrapMode WrapMode() const noexcept { return wrapMode; }
+  void SetWrapMode(AnimationWrapMode mode) noexcept { wrapMode = mode; }
 
   // Plays the state alone at full weight, stopping all others; its time is left as it is (0
   // unless set, or left by an earlier play). False when there is no such state.
@@ -47,9 +48,16 @@ class Animation : public Component {
   AnimationWrapMode WrapOf(const AnimationState& state) const noexcept;
   static void Halt(AnimationState& state) noexcept;
 
+  friend constexpr auto PlatformReflectFields(ReflectTag<Animation>);
+
+  // Serialized.
+  std::vector<AnimationClip> clips;
+  AnimationWrapMode wrapMode = AnimationWrapMode::Default;
+
   FrameLoop* loop_ = nullptr;
   std::vector<std::unique_ptr<AnimationState>> states_;
-  AnimationWrapMode wrapMode_ = AnimationWrapMode::Default;
 };
+
+REFLECT(Animation, clips, wrapMode);
 
 }  // namespace platform::media

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/reflect.hpp"
 #include "platform/media/animation/animation_wrap_mode.hpp"
 
 namespace platform::media {
@@ -12,5 +13,7 @@ struct AnimationClip {
   double length = 0;
   AnimationWrapMode wrapMode = AnimationWrapMode::Default;
 };
+
+REFLECT(AnimationClip, name, length, wrapMode);
 
 }  // namespace platform::media

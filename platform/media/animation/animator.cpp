@@ -10,14 +10,10 @@ std::int32_t Animator::StringToHash(std::string_view name) noexcept {
   return static_cast<std::int32_t>(hash);
 }
 
-void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
-  controller_ = std::move(controller);
-  state_ = -1;
-  if (!controller_) return;
-  for (const AnimatorParameter& p : controller_->parameters) {
-    Set(p.name, p.type, p.defaultValue);
-  }
-  Enter(controller_->states.empty() ? -1 : 0);
+void Animator::SetController(AnimatorController value) {
+  controller = std::move(value);
+  for (const AnimatorParameter& p : controller.parameters) Set(p.name, p.type, p.defaultValue);
+  Enter(controller.states.empty() ? -1 : 0);
 }
 
 void Animator::Set(std::int32_t hash, AnimatorParameterType type, float value) {
@@ -43,30 +39,37 @@ Animator::Parameter* Animator::Find(std::int32_t hash) noexcept {
 }
 
 std::string_view Animator::CurrentStateName() const noexcept {
-  return state_ < 0 ? std::string_view() : std::string_view(controller_->states[state_].name);
+  return state_ < 0 ? std::string_view() : std::string_view(controller.states[state_].name);
 }
 
 double Animator::CurrentStateNormalizedTime() const noexcept {
   if (state_ < 0) return 0;
-  const double length = controller_->states[state_].length;
+  const double length = controller.states[state_].length;
   return length > 0 ? stateTime_ / length : 0;
 }
 
-void Animator::Awake() { loop_ = &GetGameObject().GetEngine().Loop(); }
+void Animator::Awake() {
+  loop_ = &GetGameObject().GetEngine().Loop();
+  // What was set before waking stays; the rest of the file's controller starts.
+  for (const AnimatorParameter& p : controller.parameters) {
+    if (!Find(StringToHash(p.name))) Set(p.name, p.type, p.defaultValue);
+  }
+  if (state_ < 0 && !controller.states.empty()) Enter(0);
+}
 
 void Animator::Update() {
   if (state_ < 0) return;
-  stateTime_ += loop_->DeltaTime() * speed_;
-  const AnimatorStateInfo& state = controller_->states[state_];
+  stateTime_ += loop_->DeltaTime() * speed;
+  const AnimatorStateInfo& state = controller.states[state_];
   if (!state.loop && stateTime_ > state.length) stateTime_ = state.length;
 
   // Transitions from any state first, then those from the current one, each in order.
   for (bool fromAny : {true, false}) {
-    for (const AnimatorTransition& t : controller_->transitions) {
+    for (const AnimatorTransition& t : controller.transitions) {
       if (t.from.empty() != fromAny || (!fromAny && t.from != state.name)) continue;
       if (!Holds(t)) continue;
-      for (int i = 0; i < static_cast<int>(controller_->states.size()); ++i) {
-        if (controller_->states[i].name == t.to) {
+      for (int i = 0; i < static_cast<int>(controller.states.size()); ++i) {
+        if (controller.states[i].name == t.to) {
           Enter(i);
           return;
         }

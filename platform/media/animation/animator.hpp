@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,11 +20,10 @@ class Animator : public Component {
   // Stable across runs and builds (FNV-1a of the name's bytes).
   static std::int32_t StringToHash(std::string_view name) noexcept;
 
-  const std::shared_ptr<const AnimatorController>& Controller() const noexcept {
-    return controller_;
-  }
-  // Declares its parameters (at their defaults) and enters its first state.
-  void SetController(std::shared_ptr<const AnimatorController> controller);
+  const AnimatorController& Controller() const noexcept { return controller; }
+  // Declares its parameters (at their defaults) and enters its first state; a file's controller
+  // is set when the component wakes.
+  void SetController(AnimatorController value);
 
   void SetTrigger(std::string_view name) { Set(name, AnimatorParameterType::Trigger, 1); }
   void SetTrigger(std::int32_t hash) { Set(hash, AnimatorParameterType::Trigger, 1); }
@@ -50,8 +48,8 @@ class Animator : public Component {
   // Whether a trigger is set and not consumed yet.
   bool IsTriggerSet(std::string_view name) const noexcept { return GetBool(name); }
 
-  float Speed() const noexcept { return speed_; }
-  void SetSpeed(float speed) noexcept { speed_ = speed; }
+  float Speed() const noexcept { return speed; }
+  void SetSpeed(float value) noexcept { speed = value; }
 
   // The current state's name (empty without a controller) and its normalised time.
   std::string_view CurrentStateName() const noexcept;
@@ -76,12 +74,18 @@ class Animator : public Component {
   bool Holds(const AnimatorTransition& transition) noexcept;
   void Enter(int state) noexcept;
 
+  friend constexpr auto PlatformReflectFields(ReflectTag<Animator>);
+
+  // Serialized.
+  AnimatorController controller;
+  float speed = 1;
+
   FrameLoop* loop_ = nullptr;
-  std::shared_ptr<const AnimatorController> controller_;
   std::vector<Parameter> parameters_;
   int state_ = -1;
   double stateTime_ = 0;
-  float speed_ = 1;
 };
+
+REFLECT(Animator, controller, speed);
 
 }  // namespace platform::media

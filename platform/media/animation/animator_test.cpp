@@ -26,8 +26,7 @@ TEST(Animator, TriggersAndParametersMoveBetweenStates) {
   TestLoop loop;
   Engine engine(loop);
   Animator& animator = engine.CreateGameObject("Pet").AddComponent<Animator>();
-  animator.SetController(
-      std::make_shared<AnimatorController>(FromJson<AnimatorController>(ParseJson(kController))));
+  animator.SetController(FromJson<AnimatorController>(ParseJson(kController)));
   EXPECT_EQ(animator.CurrentStateName(), "Idle");
   EXPECT_EQ(animator.GetFloat("SwimSpeed"), -1);
 

@@ -20,7 +20,7 @@ void ParticleSystem::Play(bool withChildren) {
     if (s.playing_) return;
     s.playing_ = s.emitting_ = true;
     s.time_ = 0;
-    s.particlesLeft_ = s.lifetime_;
+    s.particlesLeft_ = s.startLifetime;
   });
 }
 
@@ -33,23 +33,23 @@ void ParticleSystem::Stop(bool withChildren, ParticleStopBehavior behavior) {
 
 void ParticleSystem::Clear(bool withChildren) {
   ForEach(withChildren,
-          [](ParticleSystem& s) { s.particlesLeft_ = s.emitting_ ? s.lifetime_ : 0; });
+          [](ParticleSystem& s) { s.particlesLeft_ = s.emitting_ ? s.startLifetime : 0; });
 }
 
 void ParticleSystem::Awake() { loop_ = &GetGameObject().GetEngine().Loop(); }
 
 void ParticleSystem::OnEnable() {
-  if (playOnAwake_) Play(false);
+  if (playOnAwake) Play(false);
 }
 
 void ParticleSystem::Update() {
   if (!playing_ && particlesLeft_ <= 0) return;
-  const double delta = unscaled_ ? loop_->UnscaledDeltaTime() : loop_->DeltaTime();
+  const double delta = useUnscaledTime ? loop_->UnscaledDeltaTime() : loop_->DeltaTime();
   if (emitting_) {
     time_ += delta;
-    if (!looping_ && time_ >= duration_) {
+    if (!looping && time_ >= duration) {
       emitting_ = false;
-      particlesLeft_ = lifetime_ - (time_ - duration_);
+      particlesLeft_ = startLifetime - (time_ - duration);
     }
     if (emitting_) return;
   } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/frame_loop.hpp"
+#include "platform/core/reflect.hpp"
 #include "platform/engine/component.hpp"
 
 namespace platform::media {
@@ -13,16 +14,16 @@ enum class ParticleStopBehavior { StopEmitting, StopEmittingAndClear };
 // apply to the effects on the objects below too.
 class ParticleSystem : public Component {
  public:
-  double Duration() const noexcept { return duration_; }
-  void SetDuration(double seconds) noexcept { duration_ = seconds; }
-  bool Looping() const noexcept { return looping_; }
-  void SetLooping(bool looping) noexcept { looping_ = looping; }
-  double StartLifetime() const noexcept { return lifetime_; }
-  void SetStartLifetime(double seconds) noexcept { lifetime_ = seconds; }
-  bool PlayOnAwake() const noexcept { return playOnAwake_; }
-  void SetPlayOnAwake(bool play) noexcept { playOnAwake_ = play; }
-  bool UseUnscaledTime() const noexcept { return unscaled_; }
-  void SetUseUnscaledTime(bool unscaled) noexcept { unscaled_ = unscaled; }
+  double Duration() const noexcept { return duration; }
+  void SetDuration(double seconds) noexcept { duration = seconds; }
+  bool Looping() const noexcept { return looping; }
+  void SetLooping(bool value) noexcept { looping = value; }
+  double StartLifetime() const noexcept { return startLifetime; }
+  void SetStartLifetime(double seconds) noexcept { startLifetime = seconds; }
+  bool PlayOnAwake() const noexcept { return playOnAwake; }
+  void SetPlayOnAwake(bool play) noexcept { playOnAwake = play; }
+  bool UseUnscaledTime() const noexcept { return useUnscaledTime; }
+  void SetUseUnscaledTime(bool unscaled) noexcept { useUnscaledTime = unscaled; }
 
   // Starts emitting from time 0 (a playing effect carries on).
   void Play(bool withChildren = true);
@@ -47,17 +48,23 @@ class ParticleSystem : public Component {
   template <class F>
   void ForEach(bool withChildren, const F& apply);
 
+  friend constexpr auto PlatformReflectFields(ReflectTag<ParticleSystem>);
+
+  // Serialized.
+  double duration = 5;
+  bool looping = true;
+  double startLifetime = 5;
+  bool playOnAwake = true;
+  bool useUnscaledTime = false;
+
   FrameLoop* loop_ = nullptr;
-  double duration_ = 5;
-  bool looping_ = true;
-  double lifetime_ = 5;
-  bool playOnAwake_ = true;
-  bool unscaled_ = false;
 
   bool playing_ = false;
   bool emitting_ = false;
   double time_ = 0;
   double particlesLeft_ = 0;  // how long the youngest particle lives on
 };
+
+REFLECT(ParticleSystem, duration, looping, startLifetime, playOnAwake, useUnscaledTime);
 
 }  // namespace platform::media

@@ -12,7 +12,8 @@ namespace platform::media {
 void SkeletalAnimation::SetAnimation(int track, std::string_view animation, bool loop) {
   if (track < 0) throw std::invalid_argument("SetAnimation: negative track");
   if (animation.empty() ||
-      (!names_.empty() && std::find(names_.begin(), names_.end(), animation) == names_.end())) {
+      (!animationNames.empty() && std::find(animationNames.begin(), animationNames.end(),
+                                            animation) == animationNames.end())) {
     throw std::invalid_argument(fmt::format("Animation not found: {}", animation));
   }
   if (static_cast<std::size_t>(track) >= tracks_.size()) tracks_.resize(track + 1);
@@ -31,7 +32,7 @@ void SkeletalAnimation::ClearTrack(int track) noexcept {
 void SkeletalAnimation::Awake() { loop_ = &GetGameObject().GetEngine().Loop(); }
 
 void SkeletalAnimation::Update() {
-  const double delta = (unscaled_ ? loop_->UnscaledDeltaTime() : loop_->DeltaTime()) * timeScale_;
+  const double delta = (unscaledTime ? loop_->UnscaledDeltaTime() : loop_->DeltaTime()) * timeScale;
   for (TrackEntry& entry : tracks_) {
     if (!entry.animation.empty()) entry.time += delta;
   }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/frame_loop.hpp"
+#include "platform/core/reflect.hpp"
 #include "platform/engine/component.hpp"
 
 namespace platform::media {
@@ -21,8 +22,8 @@ class SkeletalAnimation : public Component {
   };
 
   // The animations the skeleton has; empty: any name is taken.
-  const std::vector<std::string>& AnimationNames() const noexcept { return names_; }
-  void SetAnimationNames(std::vector<std::string> names) { names_ = std::move(names); }
+  const std::vector<std::string>& AnimationNames() const noexcept { return animationNames; }
+  void SetAnimationNames(std::vector<std::string> names) { animationNames = std::move(names); }
 
   // Replaces what the track plays, from time 0; std::invalid_argument for an animation the
   // skeleton does not have, or a negative track.
@@ -31,20 +32,26 @@ class SkeletalAnimation : public Component {
   const TrackEntry* GetCurrent(int track) const noexcept;
   void ClearTrack(int track) noexcept;
 
-  float TimeScale() const noexcept { return timeScale_; }
-  void SetTimeScale(float scale) noexcept { timeScale_ = scale; }
-  bool UnscaledTime() const noexcept { return unscaled_; }
-  void SetUnscaledTime(bool unscaled) noexcept { unscaled_ = unscaled; }
+  float TimeScale() const noexcept { return timeScale; }
+  void SetTimeScale(float scale) noexcept { timeScale = scale; }
+  bool UnscaledTime() const noexcept { return unscaledTime; }
+  void SetUnscaledTime(bool unscaled) noexcept { unscaledTime = unscaled; }
 
   void Awake() override;
   void Update() override;
 
  private:
+  friend constexpr auto PlatformReflectFields(ReflectTag<SkeletalAnimation>);
+
+  // Serialized.
+  std::vector<std::string> animationNames;
+  float timeScale = 1;
+  bool unscaledTime = false;
+
   FrameLoop* loop_ = nullptr;
-  std::vector<std::string> names_;
   std::vector<TrackEntry> tracks_;  // by track index; an empty animation is a clear track
-  float timeScale_ = 1;
-  bool unscaled_ = false;
 };
+
+REFLECT(SkeletalAnimation, animationNames, timeScale, unscaledTime);
 
 }  // namespace platform::media

@@ -17,9 +17,9 @@ void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
   clip_ = std::move(clip);
 }
 
-void AudioSource::SetVolume(float volume) {
-  volume_ = std::clamp(volume, 0.0f, 1.0f);
-  if (IAudioOutput* output = GlobalAudio::Output()) output->SetVolume(*this, volume_);
+void AudioSource::SetVolume(float value) {
+  volume = std::clamp(value, 0.0f, 1.0f);
+  if (IAudioOutput* output = GlobalAudio::Output()) output->SetVolume(*this, volume);
 }
 
 void AudioSource::Play() {
@@ -27,7 +27,7 @@ void AudioSource::Play() {
   playing_ = true;
   paused_ = false;
   time_ = 0;
-  if (IAudioOutput* output = GlobalAudio::Output()) output->Play(*this, *clip_, loop_, 1, false);
+  if (IAudioOutput* output = GlobalAudio::Output()) output->Play(*this, *clip_, loop, 1, false);
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {
@@ -69,7 +69,7 @@ void AudioSource::Update() {
     const double length = clip_->Length();
     time_ += delta;
     if (time_ >= length) {
-      if (loop_ && length > 0) {
+      if (loop && length > 0) {
         time_ = std::fmod(time_, length);
       } else {
         playing_ = false;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/frame_loop.hpp"
+#include "platform/core/reflect.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/media/audio/audio_clip.hpp"
 
@@ -19,10 +20,10 @@ class AudioSource : public Component {
   // Stops the main clip.
   void SetClip(std::shared_ptr<const AudioClip> clip);
   // 0 to 1 (clamped).
-  float Volume() const noexcept { return volume_; }
-  void SetVolume(float volume);
-  bool Loop() const noexcept { return loop_; }
-  void SetLoop(bool loop) noexcept { loop_ = loop; }
+  float Volume() const noexcept { return volume; }
+  void SetVolume(float value);
+  bool Loop() const noexcept { return loop; }
+  void SetLoop(bool value) noexcept { loop = value; }
 
   // Starts the main clip from its beginning (nothing without a clip).
   void Play();
@@ -49,14 +50,20 @@ class AudioSource : public Component {
     double left;
   };
 
+  friend constexpr auto PlatformReflectFields(ReflectTag<AudioSource>);
+
+  // Serialized.
+  float volume = 1;
+  bool loop = false;
+
   FrameLoop* frameLoop_ = nullptr;
   std::shared_ptr<const AudioClip> clip_;
-  float volume_ = 1;
-  bool loop_ = false;
   bool playing_ = false;
   bool paused_ = false;
   double time_ = 0;
   std::vector<OneShot> oneShots_;
 };
+
+REFLECT(AudioSource, volume, loop);
 
 }  // namespace platform::media

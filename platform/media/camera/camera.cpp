@@ -4,13 +4,17 @@
 #include <cmath>
 
 #include "platform/engine/transform.hpp"
-#include "platform/media/camera/screen.hpp"
+#include "platform/input/screen.hpp"
 
 namespace platform::media {
 
-int Camera::PixelWidth() const noexcept { return target_ ? target_->Width() : Screen::Width(); }
-int Camera::PixelHeight() const noexcept { return target_ ? target_->Height() : Screen::Height(); }
-float Camera::Aspect() const noexcept {
+int Camera::PixelWidth() const {
+  return target_ ? target_->Width() : input::Screen::Current().Width();
+}
+int Camera::PixelHeight() const {
+  return target_ ? target_->Height() : input::Screen::Current().Height();
+}
+float Camera::Aspect() const {
   return static_cast<float>(PixelWidth()) / static_cast<float>(PixelHeight());
 }
 
@@ -26,20 +30,20 @@ Vector3 Camera::FromView(Vector3 view) const {
 
 Vector2 Camera::HalfExtents() const noexcept {
   const float halfHeight =
-      orthographic_ ? orthographicSize_ : std::tan(fieldOfView_ * 0.5f * kDeg2Rad);
+      orthographic ? orthographicSize : std::tan(fieldOfView * 0.5f * kDeg2Rad);
   return {halfHeight * Aspect(), halfHeight};
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
   const Vector3 view = ToView(world);
   Vector2 half = HalfExtents();
-  if (!orthographic_) half = half * view.z;
+  if (!orthographic) half = half * view.z;
   return {view.x / half.x * 0.5f + 0.5f, view.y / half.y * 0.5f + 0.5f, view.z};
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
   Vector2 half = HalfExtents();
-  if (!orthographic_) half = half * viewport.z;
+  if (!orthographic) half = half * viewport.z;
   return FromView({(viewport.x - 0.5f) * 2 * half.x, (viewport.y - 0.5f) * 2 * half.y, viewport.z});
 }
 
@@ -54,13 +58,13 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
 }
 
 Ray Camera::ScreenPointToRay(Vector3 screen) const {
-  const Vector3 origin = ScreenToWorldPoint({screen.x, screen.y, near_});
-  if (orthographic_) return Ray(origin, GetTransform().Rotation() * Vector3::Forward());
+  const Vector3 origin = ScreenToWorldPoint({screen.x, screen.y, nearClipPlane});
+  if (orthographic) return Ray(origin, GetTransform().Rotation() * Vector3::Forward());
   return Ray(origin, origin - GetTransform().Position());
 }
 
 Camera* Camera::Main() noexcept {
-  auto it = std::find_if(enabled_.begin(), enabled_.end(), [](Camera* c) { return c->main_; });
+  auto it = std::find_if(enabled_.begin(), enabled_.end(), [](Camera* c) { return c->isMain; });
   return it == enabled_.end() ? nullptr : *it;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/math.hpp"
+#include "platform/core/reflect.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/ref.hpp"
 #include "platform/media/camera/render_texture.hpp"
@@ -20,25 +21,26 @@ enum class CameraRenderType { Base, Overlay };
 // in front of the camera; viewport points run from 0 to 1 across it.
 class Camera : public Component {
  public:
-  bool Orthographic() const noexcept { return orthographic_; }
-  void SetOrthographic(bool orthographic) noexcept { orthographic_ = orthographic; }
+  bool Orthographic() const noexcept { return orthographic; }
+  void SetOrthographic(bool value) noexcept { orthographic = value; }
   // Half the view's height in world units (orthographic).
-  float OrthographicSize() const noexcept { return orthographicSize_; }
-  void SetOrthographicSize(float size) noexcept { orthographicSize_ = size; }
+  float OrthographicSize() const noexcept { return orthographicSize; }
+  void SetOrthographicSize(float size) noexcept { orthographicSize = size; }
   // The vertical angle of view in degrees (perspective).
-  float FieldOfView() const noexcept { return fieldOfView_; }
-  void SetFieldOfView(float degrees) noexcept { fieldOfView_ = degrees; }
-  float NearClipPlane() const noexcept { return near_; }
-  void SetNearClipPlane(float distance) noexcept { near_ = distance; }
-  float FarClipPlane() const noexcept { return far_; }
-  void SetFarClipPlane(float distance) noexcept { far_ = distance; }
+  float FieldOfView() const noexcept { return fieldOfView; }
+  void SetFieldOfView(float degrees) noexcept { fieldOfView = degrees; }
+  float NearClipPlane() const noexcept { return nearClipPlane; }
+  void SetNearClipPlane(float distance) noexcept { nearClipPlane = distance; }
+  float FarClipPlane() const noexcept { return farClipPlane; }
+  void SetFarClipPlane(float distance) noexcept { farClipPlane = distance; }
 
   // The target: the screen, or a render texture.
   const std::shared_ptr<RenderTexture>& TargetTexture() const noexcept { return target_; }
   void SetTargetTexture(std::shared_ptr<RenderTexture> texture) { target_ = std::move(texture); }
-  int PixelWidth() const noexcept;
-  int PixelHeight() const noexcept;
-  float Aspect() const noexcept;
+  // The render target's size, else the screen's (input::Screen::Current()).
+  int PixelWidth() const;
+  int PixelHeight() const;
+  float Aspect() const;
 
   Vector3 WorldToScreenPoint(Vector3 world) const;
   Vector3 ScreenToWorldPoint(Vector3 screen) const;
@@ -48,17 +50,17 @@ class Camera : public Component {
   Ray ScreenPointToRay(Vector3 screen) const;
 
   // Marks the scene's main camera.
-  bool IsMain() const noexcept { return main_; }
-  void SetMain(bool main) noexcept { main_ = main; }
+  bool IsMain() const noexcept { return isMain; }
+  void SetMain(bool main) noexcept { isMain = main; }
   // The first enabled camera marked main, in the order they were enabled; null when none.
   static Camera* Main() noexcept;
   static std::span<Camera* const> AllEnabled() noexcept { return enabled_; }
 
   // Camera stacking: a base camera draws the overlay cameras of its stack after itself, in order.
-  CameraRenderType RenderType() const noexcept { return renderType_; }
-  void SetRenderType(CameraRenderType type) noexcept { renderType_ = type; }
-  std::vector<Ref<Camera>>& Stack() noexcept { return stack_; }
-  const std::vector<Ref<Camera>>& Stack() const noexcept { return stack_; }
+  CameraRenderType RenderType() const noexcept { return renderType; }
+  void SetRenderType(CameraRenderType type) noexcept { renderType = type; }
+  std::vector<Ref<Camera>>& Stack() noexcept { return stack; }
+  const std::vector<Ref<Camera>>& Stack() const noexcept { return stack; }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -70,17 +72,24 @@ class Camera : public Component {
   // The half extents of the view at one unit of depth (perspective) or in all (orthographic).
   Vector2 HalfExtents() const noexcept;
 
-  bool orthographic_ = false;
-  float orthographicSize_ = 5;
-  float fieldOfView_ = 60;
-  float near_ = 0.3f;
-  float far_ = 1000;
+  friend constexpr auto PlatformReflectFields(ReflectTag<Camera>);
+
+  // Serialized.
+  bool orthographic = false;
+  float orthographicSize = 5;
+  float fieldOfView = 60;
+  float nearClipPlane = 0.3f;
+  float farClipPlane = 1000;
+  bool isMain = false;
+  CameraRenderType renderType = CameraRenderType::Base;
+  std::vector<Ref<Camera>> stack;
+
   std::shared_ptr<RenderTexture> target_;
-  bool main_ = false;
-  CameraRenderType renderType_ = CameraRenderType::Base;
-  std::vector<Ref<Camera>> stack_;
 
   static inline std::vector<Camera*> enabled_;
 };
+
+REFLECT(Camera, orthographic, orthographicSize, fieldOfView, nearClipPlane, farClipPlane, isMain,
+        renderType, stack);
 
 }  // namespace platform::media

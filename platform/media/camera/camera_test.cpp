@@ -4,7 +4,7 @@
 
 #include "platform/core/test_loop.hpp"
 #include "platform/engine/engine.hpp"
-#include "platform/media/camera/screen.hpp"
+#include "platform/input/screen.hpp"
 
 namespace platform::media {
 namespace {
@@ -17,9 +17,6 @@ void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
 
 class CameraTest : public testing::Test {
  protected:
-  CameraTest() { Screen::SetSize(1080, 1920); }
-  ~CameraTest() override { Screen::SetSize(1080, 1920); }
-
   Camera& Add(const char* name, Vector3 position) {
     GameObject& object = engine_.CreateGameObject(name);
     object.GetTransform().SetPosition(position);
@@ -28,6 +25,7 @@ class CameraTest : public testing::Test {
 
   TestLoop loop_;
   Engine engine_{loop_};
+  input::Screen screen_{1080, 1920};
 };
 
 TEST_F(CameraTest, OrthographicConversionsMapTheViewOntoThePixels) {
@@ -59,7 +57,7 @@ TEST_F(CameraTest, OrthographicConversionsMapTheViewOntoThePixels) {
 }
 
 TEST_F(CameraTest, PerspectiveConversionsScaleWithDepth) {
-  Screen::SetSize(1000, 500);
+  screen_.SetSize(1000, 500);
   Camera& camera = Add("Camera", {0, 1, 0});
   camera.SetFieldOfView(90);  // at depth d the view is 2d high and 4d wide
   ExpectNear(camera.WorldToScreenPoint({0, 1, 5}), {500, 250, 5});

@@ -7,9 +7,14 @@
 namespace platform::media {
 
 void ScenePath::SetPath(PolylinePath path) {
+  points.assign(path.Points().begin(), path.Points().end());
+  closed = path.IsClosed();
+  up = path.Up();
   path_ = std::move(path);
   changed_.Publish(this);
 }
+
+void ScenePath::Awake() { path_ = PolylinePath(points, closed, up); }
 
 Vector3 ScenePath::GetPointAtDistance(float distance, EndOfPathInstruction end) const {
   return GetTransform().TransformPoint(path_.GetPointAtDistance(distance, end));

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
+#include "platform/core/reflect.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/media/path/polyline_path.hpp"
 #include "platform/messaging/broker.hpp"
@@ -10,10 +12,12 @@ namespace platform::media {
 
 // A path placed in the scene: its points are in the object's local space, and the queries answer
 // in world space through the object's transform. Distances are measured along the local path, so
-// the object is meant to be unscaled. Changing the path raises the path-changed event.
+// the object is meant to be unscaled. A file gives the points, whether the path is closed and its
+// up direction; changing the path raises the path-changed event.
 class ScenePath : public Component {
  public:
   const PolylinePath& LocalPath() const noexcept { return path_; }
+  // Also the serialized points, closed flag and up direction.
   void SetPath(PolylinePath path);
   float Length() const noexcept { return path_.Length(); }
 
@@ -27,9 +31,20 @@ class ScenePath : public Component {
 
   messaging::Subscription SubscribePathChanged(std::function<void()> handler);
 
+  void Awake() override;
+
  private:
+  friend constexpr auto PlatformReflectFields(ReflectTag<ScenePath>);
+
+  // Serialized.
+  std::vector<Vector3> points;
+  bool closed = false;
+  Vector3 up = Vector3::Up();
+
   PolylinePath path_;
   messaging::Broker<ScenePath*> changed_;
 };
+
+REFLECT(ScenePath, points, closed, up);
 
 }  // namespace platform::media

@@ -7,12 +7,12 @@ namespace platform::media {
 
 Bounds BoxCollider::GetBounds() const {
   const Transform& t = GetTransform();
-  const Vector3 half = size_ * 0.5f;
-  Bounds bounds(t.TransformPoint(center_ - half), Vector3::Zero());
+  const Vector3 half = size * 0.5f;
+  Bounds bounds(t.TransformPoint(center - half), Vector3::Zero());
   for (int corner = 1; corner < 8; ++corner) {
     const Vector3 sign(corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f,
                        corner & 4 ? 1.0f : -1.0f);
-    bounds.Encapsulate(t.TransformPoint(center_ + Scale(half, sign)));
+    bounds.Encapsulate(t.TransformPoint(center + Scale(half, sign)));
   }
   return bounds;
 }
@@ -22,9 +22,9 @@ bool BoxCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) {
   const Transform& t = GetTransform();
   const Vector3 origin = t.InverseTransformPoint(ray.origin);
   const Vector3 direction = t.InverseTransformPoint(ray.origin + ray.direction) - origin;
-  const Vector3 half = size_ * 0.5f;
+  const Vector3 half = size * 0.5f;
   const detail::SlabHit slab =
-      detail::IntersectSlabs(origin, direction, center_ - half, center_ + half);
+      detail::IntersectSlabs(origin, direction, center - half, center + half);
   if (!slab.hit || slab.inside || slab.entry > maxDistance) return false;
 
   const Vector3 scale = t.LossyScale();

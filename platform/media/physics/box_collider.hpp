@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/reflect.hpp"
 #include "platform/media/physics/collider.hpp"
 
 namespace platform::media {
@@ -7,17 +8,21 @@ namespace platform::media {
 // A box in its object's local space: a centre and a size.
 class BoxCollider : public Collider {
  public:
-  Vector3 Center() const noexcept { return center_; }
-  void SetCenter(Vector3 center) noexcept { center_ = center; }
-  Vector3 Size() const noexcept { return size_; }
-  void SetSize(Vector3 size) noexcept { size_ = size; }
+  Vector3 Center() const noexcept { return center; }
+  void SetCenter(Vector3 value) noexcept { center = value; }
+  Vector3 Size() const noexcept { return size; }
+  void SetSize(Vector3 value) noexcept { size = value; }
 
   Bounds GetBounds() const override;
   bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) override;
 
  private:
-  Vector3 center_;
-  Vector3 size_ = Vector3::One();
+  friend constexpr auto PlatformReflectFields(ReflectTag<BoxCollider>);
+
+  Vector3 center;
+  Vector3 size = Vector3::One();
 };
+
+REFLECT(BoxCollider, center, size);
 
 }  // namespace platform::media

@@ -7,11 +7,11 @@ namespace platform::media {
 
 std::array<Vector2, 4> BoxCollider2D::Corners() const {
   const Transform& t = GetTransform();
-  const Vector2 half = size_ * 0.5f;
+  const Vector2 half = size * 0.5f;
   const Vector2 local[4] = {
       {-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
   std::array<Vector2, 4> corners;
-  for (int i = 0; i < 4; ++i) corners[i] = Vector2(t.TransformPoint(offset_ + local[i]));
+  for (int i = 0; i < 4; ++i) corners[i] = Vector2(t.TransformPoint(offset + local[i]));
   return corners;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/core/reflect.hpp"
 #include "platform/media/physics/collider.hpp"
 
 namespace platform::media {
@@ -9,10 +10,10 @@ namespace platform::media {
 // A rectangle in its object's local xy plane: an offset of its centre and a size.
 class BoxCollider2D : public Collider2D {
  public:
-  Vector2 Offset() const noexcept { return offset_; }
-  void SetOffset(Vector2 offset) noexcept { offset_ = offset; }
-  Vector2 Size() const noexcept { return size_; }
-  void SetSize(Vector2 size) noexcept { size_ = size; }
+  Vector2 Offset() const noexcept { return offset; }
+  void SetOffset(Vector2 value) noexcept { offset = value; }
+  Vector2 Size() const noexcept { return size; }
+  void SetSize(Vector2 value) noexcept { size = value; }
 
   Bounds GetBounds() const override;
   bool Raycast(Vector2 origin, Vector2 direction, float maxDistance, RaycastHit2D& hit) override;
@@ -21,8 +22,12 @@ class BoxCollider2D : public Collider2D {
   // The world corners, counter-clockwise from the bottom left (in local terms).
   std::array<Vector2, 4> Corners() const;
 
-  Vector2 offset_;
-  Vector2 size_ = Vector2::One();
+  friend constexpr auto PlatformReflectFields(ReflectTag<BoxCollider2D>);
+
+  Vector2 offset;
+  Vector2 size = Vector2::One();
 };
+
+REFLECT(BoxCollider2D, offset, size);
 
 }  // namespace platform::media

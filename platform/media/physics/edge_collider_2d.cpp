@@ -7,16 +7,16 @@
 
 namespace platform::media {
 
-void EdgeCollider2D::SetPoints(std::vector<Vector2> points) {
-  if (points.size() < 2) throw std::invalid_argument("EdgeCollider2D: at least two points");
-  points_ = std::move(points);
+void EdgeCollider2D::SetPoints(std::vector<Vector2> value) {
+  if (value.size() < 2) throw std::invalid_argument("EdgeCollider2D: at least two points");
+  points = std::move(value);
 }
 
 void EdgeCollider2D::UpdateWorldPoints() const {
   const Transform& t = GetTransform();
-  world_.resize(points_.size());
-  for (std::size_t i = 0; i < points_.size(); ++i) {
-    world_[i] = Vector2(t.TransformPoint(points_[i] + offset_));
+  world_.resize(points.size());
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    world_[i] = Vector2(t.TransformPoint(points[i] + offset));
   }
 }
 

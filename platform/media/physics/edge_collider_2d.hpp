@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/core/reflect.hpp"
 #include "platform/media/physics/collider.hpp"
 
 namespace platform::media {
@@ -10,11 +11,11 @@ namespace platform::media {
 // encloses nothing, even when its last point meets its first.
 class EdgeCollider2D : public Collider2D {
  public:
-  const std::vector<Vector2>& Points() const noexcept { return points_; }
+  const std::vector<Vector2>& Points() const noexcept { return points; }
   // At least two points: fewer are refused (std::invalid_argument).
-  void SetPoints(std::vector<Vector2> points);
-  Vector2 Offset() const noexcept { return offset_; }
-  void SetOffset(Vector2 offset) noexcept { offset_ = offset; }
+  void SetPoints(std::vector<Vector2> value);
+  Vector2 Offset() const noexcept { return offset; }
+  void SetOffset(Vector2 value) noexcept { offset = value; }
 
   Bounds GetBounds() const override;
   bool Raycast(Vector2 origin, Vector2 direction, float maxDistance, RaycastHit2D& hit) override;
@@ -22,9 +23,13 @@ class EdgeCollider2D : public Collider2D {
  private:
   void UpdateWorldPoints() const;
 
-  std::vector<Vector2> points_ = {{-0.5f, 0}, {0.5f, 0}};
-  Vector2 offset_;
+  friend constexpr auto PlatformReflectFields(ReflectTag<EdgeCollider2D>);
+
+  std::vector<Vector2> points = {{-0.5f, 0}, {0.5f, 0}};
+  Vector2 offset;
   mutable std::vector<Vector2> world_;  // reused by each query
 };
+
+REFLECT(EdgeCollider2D, points, offset);
 
 }  // namespace platform::media

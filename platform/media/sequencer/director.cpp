@@ -18,24 +18,25 @@ void Director::SetSequence(std::shared_ptr<SequenceAsset> sequence) {
   Stop();
   DropGraph();
   sequence_ = std::move(sequence);
-  bindings_.clear();
+  trackBindings_.clear();
   time_ = 0;
   markerFrom_ = 0;
   markerFromIncluded_ = true;
 }
 
 Object* Director::GetBinding(const Track& track) const {
-  for (const auto& [bound, target] : bindings_) {
+  for (const auto& [bound, target] : trackBindings_) {
     if (bound == &track) return target.Get();
   }
-  return nullptr;
+  auto named = bindings.find(track.Name());
+  return named == bindings.end() ? nullptr : named->second.Get();
 }
 
 void Director::SetBinding(const Track& track, Object* target) {
-  auto it = std::find_if(bindings_.begin(), bindings_.end(),
+  auto it = std::find_if(trackBindings_.begin(), trackBindings_.end(),
                          [&](const auto& binding) { return binding.first == &track; });
-  if (it == bindings_.end()) {
-    bindings_.emplace_back(&track, target);
+  if (it == trackBindings_.end()) {
+    trackBindings_.emplace_back(&track, target);
   } else {
     it->second = target;
   }
@@ -122,20 +123,20 @@ messaging::Subscription Director::SubscribeStopped(std::function<void(Director&)
 void Director::Awake() { loop_ = &GetGameObject().GetEngine().Loop(); }
 
 void Director::OnEnable() {
-  if (playOnAwake_) autoPlayPending_ = true;
+  if (playOnAwake) autoPlayPending_ = true;
 }
 
 void Director::Update() {
   if (autoPlayPending_) {
     autoPlayPending_ = false;
-    if (playOnAwake_) Play();
+    if (playOnAwake) Play();
   }
-  if (state_ != DirectorState::Playing || updateMode_ == DirectorUpdateMode::Manual ||
+  if (state_ != DirectorState::Playing || updateMode == DirectorUpdateMode::Manual ||
       loop_->FrameCount() <= playFrame_) {
     return;
   }
   const double delta =
-      updateMode_ == DirectorUpdateMode::GameTime ? loop_->DeltaTime() : loop_->UnscaledDeltaTime();
+      updateMode == DirectorUpdateMode::GameTime ? loop_->DeltaTime() : loop_->UnscaledDeltaTime();
   time_ += delta;
   EvaluatePlaying(delta);
 }
@@ -167,7 +168,7 @@ void Director::EvaluatePlaying(double deltaTime) {
   bool ended = false;
   MarkerSpan spans[2];
   std::size_t spanCount = 0;
-  if (now >= duration && wrapMode_ == DirectorWrapMode::Loop && duration > 0) {
+  if (now >= duration && wrapMode == DirectorWrapMode::Loop && duration > 0) {
     spans[spanCount++] = {markerFrom_, duration, markerFromIncluded_};
     now = std::fmod(now, duration);
     spans[spanCount++] = {0, now, true};
@@ -176,7 +177,7 @@ void Director::EvaluatePlaying(double deltaTime) {
       // Held at the end: the play head moves only up to it.
       deltaTime = std::max(0.0, duration - (now - deltaTime));
       now = duration;
-      ended = wrapMode_ == DirectorWrapMode::None;
+      ended = wrapMode == DirectorWrapMode::None;
     }
     spans[spanCount++] = {markerFrom_, now, markerFromIncluded_};
   }

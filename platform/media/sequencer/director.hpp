@@ -1,12 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "platform/core/frame_loop.hpp"
+#include "platform/core/reflect.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/ref.hpp"
 #include "platform/media/sequencer/director_modes.hpp"
@@ -40,23 +43,30 @@ class Director : public Component {
   Director();
   ~Director() override;
 
+  // The catalogue key of the sequence, as a prefab or scene file names it; whoever builds the
+  // object (the instantiation hook) loads it and sets the sequence.
+  const std::string& SequenceKey() const noexcept { return sequenceKey; }
+  void SetSequenceKey(std::string key) { sequenceKey = std::move(key); }
+
   const std::shared_ptr<SequenceAsset>& Sequence() const noexcept { return sequence_; }
-  // Stops the director first; the bindings of the old sequence's tracks are dropped.
+  // Stops the director first; the bindings set for the old sequence's tracks are dropped (those
+  // by track name stay).
   void SetSequence(std::shared_ptr<SequenceAsset> sequence);
   bool HasSequence() const noexcept { return sequence_ != nullptr; }
 
-  // The scene object a track is bound to (a game object or a component), or null.
+  // The scene object a track is bound to (a game object or a component), or null: the one set
+  // for the track, else the object the file binds to the track's name.
   Object* GetBinding(const Track& track) const;
   void SetBinding(const Track& track, Object* target);
   // By track name; std::invalid_argument when the sequence has no such track.
   void SetBinding(std::string_view trackName, Object* target);
 
-  DirectorWrapMode WrapMode() const noexcept { return wrapMode_; }
-  void SetWrapMode(DirectorWrapMode mode) noexcept { wrapMode_ = mode; }
-  DirectorUpdateMode UpdateMode() const noexcept { return updateMode_; }
-  void SetUpdateMode(DirectorUpdateMode mode) noexcept { updateMode_ = mode; }
-  bool PlayOnAwake() const noexcept { return playOnAwake_; }
-  void SetPlayOnAwake(bool play) noexcept { playOnAwake_ = play; }
+  DirectorWrapMode WrapMode() const noexcept { return wrapMode; }
+  void SetWrapMode(DirectorWrapMode mode) noexcept { wrapMode = mode; }
+  DirectorUpdateMode UpdateMode() const noexcept { return updateMode; }
+  void SetUpdateMode(DirectorUpdateMode mode) noexcept { updateMode = mode; }
+  bool PlayOnAwake() const noexcept { return playOnAwake; }
+  void SetPlayOnAwake(bool play) noexcept { playOnAwake = play; }
 
   DirectorState State() const noexcept { return state_; }
   bool IsPlaying() const noexcept { return state_ == DirectorState::Playing; }
@@ -90,11 +100,17 @@ class Director : public Component {
   void DropGraph();
   void EvaluatePlaying(double deltaTime);
 
+  friend constexpr auto PlatformReflectFields(ReflectTag<Director>);
+
+  // Serialized.
+  std::string sequenceKey;
+  DirectorWrapMode wrapMode = DirectorWrapMode::Hold;
+  DirectorUpdateMode updateMode = DirectorUpdateMode::GameTime;
+  bool playOnAwake = true;
+  std::map<std::string, Ref<GameObject>> bindings;  // by track name
+
   std::shared_ptr<SequenceAsset> sequence_;
-  std::vector<std::pair<const Track*, Ref<Object>>> bindings_;
-  DirectorWrapMode wrapMode_ = DirectorWrapMode::Hold;
-  DirectorUpdateMode updateMode_ = DirectorUpdateMode::GameTime;
-  bool playOnAwake_ = true;
+  std::vector<std::pair<const Track*, Ref<Object>>> trackBindings_;
   bool autoPlayPending_ = false;
 
   DirectorState state_ = DirectorState::Stopped;
@@ -112,5 +128,7 @@ class Director : public Component {
   int evaluating_ = 0;
   messaging::Broker<Director*> stopped_;
 };
+
+REFLECT(Director, sequenceKey, wrapMode, updateMode, playOnAwake, bindings);
 
 }  // namespace platform::media

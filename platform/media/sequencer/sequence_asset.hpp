@@ -12,7 +12,8 @@ namespace platform::media {
 
 // A cutscene sequence: tracks of clips and markers on one time line. Loaded once (from a
 // sequence file, see SequenceTypes) and shared by every director that plays it; directors keep
-// their run-time state apart.
+// their run-time state apart. Its tracks, clips and markers are not to change while a director
+// plays it (the tracks' mixer hooks may rename clips).
 class SequenceAsset {
  public:
   // The set duration, or the end of the last clip or marker of any track.

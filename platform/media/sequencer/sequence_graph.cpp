@@ -23,7 +23,7 @@ SequenceGraph::SequenceGraph(Director& director, const SequenceAsset& sequence)
   for (const auto& track : sequence.Tracks()) {
     TrackNode& node = tracks_.emplace_back();
     node.track = track.get();
-    node.binding = director.GetBinding(*track);
+    node.binding = track->ResolveBinding(director.GetBinding(*track));
     node.firstClip = clips_.size();
     node.clipCount = track->Clips().size();
     node.mixer = track->CreateTrackMixer(director, static_cast<int>(node.clipCount));
@@ -167,7 +167,7 @@ void SequenceGraph::Pause() {
 
 void SequenceGraph::SetBinding(const Track& track, Object* target) {
   for (TrackNode& node : tracks_) {
-    if (node.track == &track) node.binding = target;
+    if (node.track == &track) node.binding = track.ResolveBinding(target);
   }
 }
 

@@ -5,19 +5,15 @@
 namespace platform::media {
 namespace {
 
-const Json& Member(const Json& object, const char* name, Json::value_t kind, const char* what) {
+double RequiredNumber(const Json& object, const char* name) {
   auto it = object.find(name);
   if (it == object.end()) throw JsonError(name, "missing");
-  const bool ok = kind == Json::value_t::number_float ? it->is_number() : it->type() == kind;
-  if (!ok) throw JsonError(name, fmt::format("expected {}", what));
-  return *it;
+  if (!it->is_number()) throw JsonError(name, "expected a number");
+  return it->get<double>();
 }
 
 double Number(const Json& object, const char* name, double fallback) {
-  auto it = object.find(name);
-  if (it == object.end()) return fallback;
-  if (!it->is_number()) throw JsonError(name, "expected a number");
-  return it->get<double>();
+  return object.contains(name) ? RequiredNumber(object, name) : fallback;
 }
 
 std::string Text(const Json& object, const char* name) {
@@ -27,8 +23,18 @@ std::string Text(const Json& object, const char* name) {
   return it->get<std::string>();
 }
 
-const std::string& TypeOf(const Json& object) {
-  return Member(object, "type", Json::value_t::string, "text").get_ref<const std::string&>();
+// The object's "type" and what `types` registers under it.
+template <class Map>
+std::pair<const std::string&, const typename Map::mapped_type&> TypeIn(const Map& types,
+                                                                       const Json& object,
+                                                                       const char* kind) {
+  auto it = object.find("type");
+  if (it == object.end()) throw JsonError("type", "missing");
+  if (!it->is_string()) throw JsonError("type", "expected text");
+  const auto& name = it->get_ref<const std::string&>();
+  auto found = types.find(name);
+  if (found == types.end()) throw JsonError("type", fmt::format("unknown {} type {}", kind, name));
+  return {name, found->second};
 }
 
 // Runs read(item) for each element of the array member `name` (absent: none), putting the
@@ -60,20 +66,16 @@ std::shared_ptr<SequenceAsset> SequenceTypes::Read(const Json& json) const {
 }
 
 std::unique_ptr<Track> SequenceTypes::ReadTrack(const Json& json) const {
-  const std::string& type = TypeOf(json);
-  auto found = tracks_.find(type);
-  if (found == tracks_.end()) throw JsonError("type", fmt::format("unknown track type {}", type));
-  std::unique_ptr<Track> track = found->second.create(json);
+  const auto [type, factories] = TypeIn(tracks_, json, "track");
+  std::unique_ptr<Track> track = factories.create(json);
   track->SetName(Text(json, "name"));
   ForEach(json, "clips", [&](const Json& item) {
-    if (!found->second.createClip) {
+    if (!factories.createClip) {
       throw JsonError("", fmt::format("track type {} holds no clips", type));
     }
-    const double start =
-        Member(item, "start", Json::value_t::number_float, "a number").get<double>();
-    const double duration =
-        Member(item, "duration", Json::value_t::number_float, "a number").get<double>();
-    track->AddClip(SequenceClip(start, duration, found->second.createClip(item), Text(item, "name"),
+    const double start = RequiredNumber(item, "start");
+    const double duration = RequiredNumber(item, "duration");
+    track->AddClip(SequenceClip(start, duration, factories.createClip(item), Text(item, "name"),
                                 Number(item, "blendIn", 0), Number(item, "blendOut", 0)));
   });
   ForEach(json, "markers", [&](const Json& item) { track->AddMarker(ReadMarker(item)); });
@@ -81,11 +83,8 @@ std::unique_ptr<Track> SequenceTypes::ReadTrack(const Json& json) const {
 }
 
 std::unique_ptr<Marker> SequenceTypes::ReadMarker(const Json& json) const {
-  const std::string& type = TypeOf(json);
-  auto found = markers_.find(type);
-  if (found == markers_.end()) throw JsonError("type", fmt::format("unknown marker type {}", type));
-  std::unique_ptr<Marker> marker = found->second(json);
-  marker->SetTime(Member(json, "time", Json::value_t::number_float, "a number").get<double>());
+  std::unique_ptr<Marker> marker = TypeIn(markers_, json, "marker").second(json);
+  marker->SetTime(RequiredNumber(json, "time"));
   return marker;
 }
 

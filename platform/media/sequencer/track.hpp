@@ -9,6 +9,10 @@
 #include "platform/media/sequencer/playable_behaviour.hpp"
 #include "platform/media/sequencer/sequence_clip.hpp"
 
+namespace platform {
+class Object;
+}
+
 namespace platform::media {
 
 class Director;
@@ -39,6 +43,10 @@ class Track {
 
   // The end of the last clip or marker (0 for an empty track).
   double End() const noexcept;
+
+  // What the track's mixer, clips and markers get for the object the director binds to it: the
+  // object itself, unless the track class wants one of its components (see BoundTrack).
+  virtual Object* ResolveBinding(Object* bound) const { return bound; }
 
   // The mixer-created hook, called when `director` starts playing the sequence, before the
   // clips make their behaviours: makes the track's mixer for `inputCount` clips, or null for

@@ -65,6 +65,7 @@ class Dropdown : public Selectable, public IPointerClickHandler {
   DropdownEvent onValueChanged_;
 };
 
-REFLECT_DERIVED(Dropdown, Selectable, value, captionText, captionImage);
+REFLECT(Dropdown::OptionData, text, image);
+REFLECT_DERIVED(Dropdown, Selectable, options, value, captionText, captionImage);
 
 }  // namespace platform::ui

@@ -5,6 +5,7 @@
 #include "platform/core/reflect.hpp"
 #include "platform/ui/core/graphic.hpp"
 #include "platform/ui/core/sprite.hpp"
+#include "platform/ui/core/sprite_json.hpp"
 #include "platform/ui/layout/layout_interfaces.hpp"
 
 namespace platform::ui {

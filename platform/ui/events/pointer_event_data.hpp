@@ -31,8 +31,6 @@ struct PointerEventData {
   bool eligibleForClick = false;
   bool dragging = false;
   bool useDragThreshold = true;
-  int clickCount = 0;
-  double clickTime = 0;
 };
 
 }  // namespace platform::ui

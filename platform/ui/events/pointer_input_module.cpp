@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/engine/engine.hpp"
 #include "platform/input/input.hpp"
 #include "platform/ui/events/event_handlers.hpp"
 #include "platform/ui/events/event_system.hpp"
@@ -12,7 +11,6 @@ namespace platform::ui {
 namespace {
 
 constexpr int kMousePointer = -1;
-constexpr double kDoubleClickTime = 0.3;
 
 // The nearest object that is `a` or above it and also `b` or above it.
 GameObject* FindCommonRoot(GameObject* a, GameObject* b) {
@@ -42,7 +40,6 @@ void PointerInputModule::Raycast(PointerEventData& data) {
 }
 
 void PointerInputModule::Process(EventSystem& eventSystem, const input::Input& in) {
-  const double now = eventSystem.GetGameObject().GetEngine().Loop().UnscaledTime();
   if (in.TouchCount() > 0) {
     for (const input::Touch& touch : in.Touches()) {
       bool created = false;
@@ -53,7 +50,7 @@ void PointerInputModule::Process(EventSystem& eventSystem, const input::Input& i
       data.delta = pressed || created ? Vector2() : touch.position - data.position;
       data.position = touch.position;
       Raycast(data);
-      ProcessPress(eventSystem, data, pressed, released, true, now);
+      ProcessPress(eventSystem, data, pressed, released, true);
       if (released) {
         const int id = data.pointerId;
         std::erase_if(pointers_, [id](const PointerEventData& p) { return p.pointerId == id; });
@@ -70,13 +67,13 @@ void PointerInputModule::Process(EventSystem& eventSystem, const input::Input& i
   data.delta = created ? Vector2() : in.MousePosition() - data.position;
   data.position = in.MousePosition();
   Raycast(data);
-  ProcessPress(eventSystem, data, in.GetMouseButtonDown(0), in.GetMouseButtonUp(0), false, now);
+  ProcessPress(eventSystem, data, in.GetMouseButtonDown(0), in.GetMouseButtonUp(0), false);
   HandlePointerExitAndEnter(data, data.pointerCurrentRaycast.gameObject);
   ProcessDrag(eventSystem, data);
 }
 
 void PointerInputModule::ProcessPress(EventSystem& eventSystem, PointerEventData& data,
-                                      bool pressed, bool released, bool isTouch, double now) {
+                                      bool pressed, bool released, bool isTouch) {
   GameObject* over = data.pointerCurrentRaycast.gameObject;
   if (pressed) {
     data.eligibleForClick = true;
@@ -94,10 +91,6 @@ void PointerInputModule::ProcessPress(EventSystem& eventSystem, PointerEventData
     GameObject* newPressed =
         ExecuteEvents::ExecuteHierarchy(over, &IPointerDownHandler::OnPointerDown, data);
     if (!newPressed) newPressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
-    const bool sameObject = newPressed && data.pointerPress.Get() == newPressed;
-    data.clickCount =
-        sameObject && now - data.clickTime < kDoubleClickTime ? data.clickCount + 1 : 1;
-    data.clickTime = now;
     data.pointerPress = newPressed;
     data.rawPointerPress = over;
     data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(over);

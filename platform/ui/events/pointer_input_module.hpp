@@ -34,7 +34,7 @@ class PointerInputModule {
   PointerEventData& GetPointer(int pointerId, bool& created);
   void Raycast(PointerEventData& data);
   void ProcessPress(EventSystem& eventSystem, PointerEventData& data, bool pressed, bool released,
-                    bool isTouch, double now);
+                    bool isTouch);
   void ProcessDrag(EventSystem& eventSystem, PointerEventData& data);
   static void HandlePointerExitAndEnter(PointerEventData& data, GameObject* newEnter);
 

@@ -8,6 +8,7 @@
 #include "platform/ui/core/text_anchor.hpp"
 #include "platform/ui/layout/layout_interfaces.hpp"
 #include "platform/ui/text/font.hpp"
+#include "platform/ui/text/font_json.hpp"
 #include "platform/ui/text/text_metrics.hpp"
 
 namespace platform::ui {
@@ -71,7 +72,7 @@ class Text : public Graphic, public ILayoutElement {
   VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
 };
 
-REFLECT_DERIVED(Text, Graphic, text, fontSize, lineSpacing, supportRichText, alignment,
+REFLECT_DERIVED(Text, Graphic, text, font, fontSize, lineSpacing, supportRichText, alignment,
                 horizontalOverflow, verticalOverflow);
 
 }  // namespace platform::ui

@@ -1,0 +1,61 @@
+#include "platform/ui/events/ui_event.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace platform::ui {
+namespace {
+
+struct Listener {
+  void OnClick() { log->push_back(name); }
+  std::vector<std::string>* log;
+  std::string name;
+};
+
+TEST(UIEventTest, RemovingACallbackDropsEveryRegistrationOfItAndOnlyThat) {
+  std::vector<std::string> log;
+  Listener a{&log, "a"};
+  Listener b{&log, "b"};
+  UIEvent<> event;
+  event.AddListener(&a, &Listener::OnClick);
+  event.AddListener(&b, &Listener::OnClick);
+  event.AddListener(&a, &Listener::OnClick);
+  int token = 0;
+  event.AddListener(&token, [&] { log.push_back("token"); });
+  event.AddListener([&] { log.push_back("anonymous"); });
+  event.Invoke();
+  EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "a", "token", "anonymous"}));
+
+  log.clear();
+  event.RemoveListener(&a, &Listener::OnClick);
+  event.RemoveListener(&token);
+  event.Invoke();
+  EXPECT_EQ(log, (std::vector<std::string>{"b", "anonymous"}));
+
+  event.RemoveAllListeners();
+  EXPECT_EQ(event.ListenerCount(), 0);
+}
+
+TEST(UIEventTest, ListenersChangedDuringInvokeTakeEffectSafely) {
+  UIEvent<int> event;
+  std::vector<int> seen;
+  int self = 0;
+  int other = 0;
+  event.AddListener(&self, [&](int v) {
+    seen.push_back(v);
+    event.RemoveListener(&other);                           // not called in this invoke
+    event.AddListener([&](int w) { seen.push_back(-w); });  // called from the next one
+  });
+  event.AddListener(&other, [&](int v) { seen.push_back(100 + v); });
+  event.Invoke(1);
+  EXPECT_EQ(seen, (std::vector<int>{1}));
+  seen.clear();
+  event.RemoveListener(&self);
+  event.Invoke(2);
+  EXPECT_EQ(seen, (std::vector<int>{-2}));
+}
+
+}  // namespace
+}  // namespace platform::ui
