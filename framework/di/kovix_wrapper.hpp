@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "framework/di/i_dependency_container.hpp"
+#include "platform/di/deps.hpp"
+#include "platform/di/scope.hpp"
+
+namespace framework {
+
+// The IDependencyContainer of one scope. Registered per scope, so each scope's wrapper resolves
+// from that scope. Holds the scope weakly: the scope owns the wrapper.
+class KovixWrapper final : public IDependencyContainer {
+ public:
+  using Dependencies = platform::di::Deps<platform::di::Scope>;
+  using Interfaces = platform::di::Types<IDependencyContainer>;
+
+  explicit KovixWrapper(std::weak_ptr<platform::di::Scope> container);
+
+  std::shared_ptr<void> Resolve(platform::di::TypeKey type) override;
+  using IDependencyContainer::Resolve;
+
+ protected:
+  std::shared_ptr<void> Find(platform::di::TypeKey type) override;
+  std::shared_ptr<platform::di::Scope> Resolver() override;
+
+ private:
+  std::weak_ptr<platform::di::Scope> container_;
+};
+
+}  // namespace framework
