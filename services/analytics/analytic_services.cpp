@@ -44,7 +44,8 @@ void AnalyticServices::Track(std::shared_ptr<IEvent> trackedEvent) {
 }
 
 platform::Task<> AnalyticServices::DeliverWaiting(platform::CancellationToken token) {
-  co_await platform::Yield(platform::FramePhase::Update, token);
+  auto nextPass = platform::Yield(platform::FramePhase::Update, std::move(token));
+  co_await nextPass;
   // Events tracked meanwhile joined the queue, so the order of Track calls is kept.
   auto waiting = std::move(waiting_);
   waiting_.clear();

@@ -34,7 +34,9 @@ void SessionController::StartSession() {
 
 platform::Task<> SessionController::HeartbeatLoop(platform::CancellationToken token) {
   while (true) {
-    co_await platform::Delay(HeartbeatInterval, platform::DelayType::UnscaledDeltaTime, token);
+    auto interval =
+        platform::Delay(HeartbeatInterval, platform::DelayType::UnscaledDeltaTime, token);
+    co_await interval;
     analyticServices_->Track(Heartbeat{});
   }
 }

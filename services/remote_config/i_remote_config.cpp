@@ -8,8 +8,10 @@ namespace {
 platform::Task<> SetWhenFetched(IRemoteConfig& config, std::string key,
                                 std::function<void(bool)> setter, bool defaultValue,
                                 platform::CancellationToken token) {
-  co_await platform::WaitUntil([&config] { return config.IsConfigFetchedSucceed(); },
-                               platform::FramePhase::Update, token);
+  // Named: g++ 12 destroys temporaries of a co_await expression twice.
+  auto fetched = platform::WaitUntil([&config] { return config.IsConfigFetchedSucceed(); },
+                                     platform::FramePhase::Update, token);
+  co_await fetched;
   setter(config.GetRemoteConfigBoolValue(key, defaultValue));
 }
 
