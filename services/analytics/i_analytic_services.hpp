@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <memory>
 
 #include "services/analytics/i_event.hpp"
@@ -20,6 +21,7 @@ class IAnalyticServices {
   virtual void Track(std::shared_ptr<IEvent> trackedEvent) = 0;
 
   template <class TEvent>
+  requires std::derived_from<TEvent, IEvent>
   void Track(TEvent trackedEvent) {
     Track(std::shared_ptr<IEvent>(std::make_shared<TEvent>(std::move(trackedEvent))));
   }
