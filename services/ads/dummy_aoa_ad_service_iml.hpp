@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "framework/log_service.hpp"
+#include "platform/core/type_name.hpp"
 #include "platform/di/deps.hpp"
 #include "services/ads/i_aoa_ad_service.hpp"
 
@@ -17,6 +18,9 @@ class DummyAOAAdServiceIml final : public IAOAAdService {
   explicit DummyAOAAdServiceIml(std::shared_ptr<framework::ILogService> logService)
       : logService_(std::move(logService)) {}
 
+  std::string_view ServiceClassName() const override {
+    return platform::TypeName<DummyAOAAdServiceIml>();
+  }
   bool IsAOAReady() override { return true; }
   void ShowAOAAds() override { logService_->Log("Dummy show app open ad"); }
 

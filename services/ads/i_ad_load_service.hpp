@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include <string>
 
 #include "services/ads/settings/ad_network_settings.hpp"
@@ -12,6 +14,8 @@ class IAdLoadService {
   virtual ~IAdLoadService() = default;
 
   virtual std::string AdPlatform() const = 0;
+  // The class name of the service, as analytics reports the mediation ("AdMobWrapper").
+  virtual std::string_view ServiceClassName() const = 0;
   virtual const services::AdNetworkSettings& AdNetworkSettings() const = 0;
   virtual bool IsRewardedAdReady(const std::string& place) = 0;
   virtual bool IsInterstitialAdReady(const std::string& place) = 0;

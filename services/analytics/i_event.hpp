@@ -31,6 +31,7 @@ class IEvent {
 template <class Derived, class Base = IEvent>
 class Event : public Base {
  public:
+  using Base::Base;
   std::string_view EventClassName() const override { return platform::TypeName<Derived>(); }
   void ForEachMember(const IEvent::MemberVisitor& visit) const override {
     platform::ForEachField(
