@@ -8,14 +8,13 @@
 
 namespace services {
 
-PreloadAdService::PreloadAdService(
-    std::vector<std::shared_ptr<IAdLoadService>> adLoadServices,
-    std::shared_ptr<AdServicesConfig> adServicesConfig,
-    std::shared_ptr<framework::SignalBus> signalBus,
-    std::shared_ptr<IAnalyticServices> analyticServices,
-    std::vector<std::shared_ptr<IAOAAdService>> aoaAdServices,
-    std::shared_ptr<UnScaleInGameStopWatchManager> stopWatchManager,
-    std::shared_ptr<IAdConsent> consent)
+PreloadAdService::PreloadAdService(std::vector<std::shared_ptr<IAdLoadService>> adLoadServices,
+                                   std::shared_ptr<AdServicesConfig> adServicesConfig,
+                                   std::shared_ptr<framework::SignalBus> signalBus,
+                                   std::shared_ptr<IAnalyticServices> analyticServices,
+                                   std::vector<std::shared_ptr<IAOAAdService>> aoaAdServices,
+                                   std::shared_ptr<UnScaleInGameStopWatchManager> stopWatchManager,
+                                   std::shared_ptr<IAdConsent> consent)
     : adLoadServices_(std::move(adLoadServices)),
       adServicesConfig_(std::move(adServicesConfig)),
       signalBus_(std::move(signalBus)),
@@ -90,9 +89,9 @@ void PreloadAdService::LoadInterstitial(IAdLoadService& service, const std::stri
   if (!watch) watch = stopWatchManager_->StartNew();
   std::string id;
   service.TryGetInterstitialPlacementId(placement, id);
-  signalBus_->Fire(AdRequestSignal(
-      placement, std::make_shared<AdInfo>(service.AdPlatform(), id, "Interstitial", std::nullopt,
-                                          std::nullopt, 0, "USD")));
+  signalBus_->Fire(
+      AdRequestSignal(placement, std::make_shared<AdInfo>(service.AdPlatform(), id, "Interstitial",
+                                                          std::nullopt, std::nullopt, 0, "USD")));
 }
 
 void PreloadAdService::LoadReward(IAdLoadService& service, const std::string& placement) {
@@ -102,9 +101,9 @@ void PreloadAdService::LoadReward(IAdLoadService& service, const std::string& pl
   if (!watch) watch = stopWatchManager_->StartNew();
   std::string id;
   service.TryGetRewardPlacementId(placement, id);
-  signalBus_->Fire(AdRequestSignal(
-      placement, std::make_shared<AdInfo>(service.AdPlatform(), id, "Rewarded", std::nullopt,
-                                          std::nullopt, 0, "USD")));
+  signalBus_->Fire(
+      AdRequestSignal(placement, std::make_shared<AdInfo>(service.AdPlatform(), id, "Rewarded",
+                                                          std::nullopt, std::nullopt, 0, "USD")));
 }
 
 void PreloadAdService::LoadInterAdsAfterShow(const InterstitialAdClosedSignal& signal) {

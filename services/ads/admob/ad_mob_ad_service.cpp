@@ -54,8 +54,8 @@ std::shared_ptr<const AdInfo> AdMobAdService::InfoOf(const std::string& adUnitId
 }
 
 std::function<void(const AdValue&)> AdMobAdService::TrackAdRevenue(std::string format,
-                                                                    std::string placement,
-                                                                    std::string adUnit) {
+                                                                   std::string placement,
+                                                                   std::string adUnit) {
   return [this, format = std::move(format), placement = std::move(placement),
           adUnit = std::move(adUnit)](const AdValue& value) {
     auto revenue = std::make_shared<AdsRevenueEvent>();
@@ -159,8 +159,9 @@ void AdMobAdService::AttachCollapsibleHandlers() {
   });
   events.fullScreenClosed.Add(
       [this, placement] { signalBus_->Fire(CollapsibleBannerAdDismissedSignal(placement)); });
-  events.clicked.Add(
-      [this, placement, info] { signalBus_->Fire(CollapsibleBannerAdClickedSignal(placement, info)); });
+  events.clicked.Add([this, placement, info] {
+    signalBus_->Fire(CollapsibleBannerAdClickedSignal(placement, info));
+  });
   events.paid.Add(TrackAdRevenue("COLLAPSIBLE_BANNER", "COLLAPSIBLE_BANNER", id));
 }
 
@@ -216,9 +217,8 @@ void AdMobAdService::ShowInterstitialAd(const std::string& place) {
   EndShow(interstitial_);
   interstitial_.showing = std::move(interstitial_.held);
   auto& events = interstitial_.showing->Events();
-  events.opened.Add([this, place, info] {
-    signalBus_->Fire(InterstitialAdDisplayedSignal(place, info));
-  });
+  events.opened.Add(
+      [this, place, info] { signalBus_->Fire(InterstitialAdDisplayedSignal(place, info)); });
   events.closed.Add([this, place, info] {
     signalBus_->Fire(InterstitialAdClosedSignal(place, info));
     EndShow(interstitial_);
@@ -227,9 +227,8 @@ void AdMobAdService::ShowInterstitialAd(const std::string& place) {
     signalBus_->Fire(InterstitialAdDisplayedFailedSignal(place));
     EndShow(interstitial_);
   });
-  events.clicked.Add([this, place, info] {
-    signalBus_->Fire(InterstitialAdClickedSignal(place, info));
-  });
+  events.clicked.Add(
+      [this, place, info] { signalBus_->Fire(InterstitialAdClickedSignal(place, info)); });
   events.paid.Add(TrackAdRevenue("INTER", place, id));
   interstitial_.showing->Show();
 }
@@ -287,18 +286,16 @@ void AdMobAdService::ShowRewardedAd(const std::string& place, std::function<void
   EndShow(rewarded_);
   rewarded_.showing = std::move(rewarded_.held);
   auto& events = rewarded_.showing->Events();
-  events.opened.Add([this, place, info] {
-    signalBus_->Fire(RewardedAdDisplayedSignal(place, info));
-  });
+  events.opened.Add(
+      [this, place, info] { signalBus_->Fire(RewardedAdDisplayedSignal(place, info)); });
   events.failed.Add([this, place, info, show](const AdError& error) {
     signalBus_->Fire(RewardedSkippedSignal(place, info));
     if (auto onFailed = std::exchange(show->onFailed, nullptr)) onFailed();
     signalBus_->Fire(RewardedAdShowFailedSignal(place, error.GetMessage(), info));
     EndShow(rewarded_);
   });
-  events.clicked.Add([this, place, info] {
-    signalBus_->Fire(RewardedAdClickedSignal(place, info));
-  });
+  events.clicked.Add(
+      [this, place, info] { signalBus_->Fire(RewardedAdClickedSignal(place, info)); });
   events.paid.Add(TrackAdRevenue("REWARDED", place, id));
   // The show ends (and the input lock opens) when the ad leaves the screen, not at the reward.
   events.closed.Add([this, place, info, show] {
@@ -326,8 +323,7 @@ bool AdMobAdService::TryGetInterstitialPlacementId(const std::string& placement,
                                               &settings().CustomInterstitialAdIds(), id);
 }
 
-bool AdMobAdService::TryGetRewardPlacementId(const std::string& placement,
-                                             std::string& id) const {
+bool AdMobAdService::TryGetRewardPlacementId(const std::string& placement, std::string& id) const {
   return AdPlacementHelper::TryGetPlacementId(placement, &settings().DefaultRewardedAdId(),
                                               &settings().CustomRewardedAdIds(), id);
 }

@@ -13,8 +13,8 @@
 #include "platform/core/task.hpp"
 #include "platform/di/deps.hpp"
 #include "platform/sdk/ads_mobile/mobile_ads.hpp"
-#include "services/ads/admob/loaded_app_open_ad.hpp"
 #include "services/ads/ad_info.hpp"
+#include "services/ads/admob/loaded_app_open_ad.hpp"
 #include "services/ads/i_ad_services.hpp"
 #include "services/ads/i_aoa_ad_service.hpp"
 #include "services/ads/i_mrec_ad_service.hpp"
@@ -39,8 +39,7 @@ class AdMobWrapper final : public IAOAAdService,
                          platform::di::All<IAdServices>, IAnalyticServices, ThirdPartiesConfig,
                          AdServicesConfig, platform::sdk::ads_mobile::IMobileAds,
                          platform::ISystemClock, IAdConsent>;
-  using Interfaces =
-      platform::di::Types<IAOAAdService, IMRECAdService, framework::IInitializable>;
+  using Interfaces = platform::di::Types<IAOAAdService, IMRECAdService, framework::IInitializable>;
 
   AdMobWrapper(std::shared_ptr<framework::ILogService> logService,
                std::shared_ptr<framework::SignalBus> signalBus,

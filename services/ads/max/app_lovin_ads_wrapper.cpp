@@ -151,9 +151,9 @@ void AppLovinAdsWrapper::ShowBannerAd(BannerAdsPosition bannerAdsPosition, int w
   if (id.empty()) return;
   const BannerSize size(width, height);
   const std::string& placement = AdPlacement::Default().Name();
-  if (auto found = placementToBanner_.find(placement);
-      found != placementToBanner_.end() && found->second.first == bannerAdsPosition &&
-      found->second.second == size) {
+  if (auto found = placementToBanner_.find(placement); found != placementToBanner_.end() &&
+                                                       found->second.first == bannerAdsPosition &&
+                                                       found->second.second == size) {
     sdk_->ShowBanner(id);
     return;
   }
@@ -345,8 +345,7 @@ bool AppLovinAdsWrapper::IsRewardedAdReady(const std::string& place) {
   return !id.empty() && sdk_->IsRewardedAdReady(id);
 }
 
-void AppLovinAdsWrapper::ShowRewardedAd(const std::string& place,
-                                        std::function<void()> onCompleted,
+void AppLovinAdsWrapper::ShowRewardedAd(const std::string& place, std::function<void()> onCompleted,
                                         std::function<void()> onFailed) {
   const AdPlacement& placement = AdPlacement::PlacementWithName(place);
   const std::string id = RewardedId(placement);
@@ -422,6 +421,8 @@ void AppLovinAdsWrapper::RemoveAds() {
   prefs_->SetInt(RemoveAdsKeys::MaxRemoveAdsKey, RemoveAdsKeys::MaxRemoveAdsValue);
 }
 
-bool AppLovinAdsWrapper::IsRemoveAds() const { return prefs_->HasKey(RemoveAdsKeys::MaxRemoveAdsKey); }
+bool AppLovinAdsWrapper::IsRemoveAds() const {
+  return prefs_->HasKey(RemoveAdsKeys::MaxRemoveAdsKey);
+}
 
 }  // namespace services

@@ -43,13 +43,11 @@ class AppLovinAdsWrapper : public IAdServices,
   static constexpr std::string_view Platform = "applovin_max_sdk";
   static constexpr std::string_view NoAdMessage = "No ad to show";
 
-  using Dependencies =
-      platform::di::Deps<framework::ILogService, framework::SignalBus, ThirdPartiesConfig,
-                         platform::sdk::ads_max::IMaxSdk, platform::storage::IPlayerPrefs,
-                         IAdConsent>;
-  using Interfaces =
-      platform::di::Types<IAdServices, IMRECAdService, framework::IInitializable,
-                          platform::IDisposable, IAdLoadService, IAOAAdService>;
+  using Dependencies = platform::di::Deps<framework::ILogService, framework::SignalBus,
+                                          ThirdPartiesConfig, platform::sdk::ads_max::IMaxSdk,
+                                          platform::storage::IPlayerPrefs, IAdConsent>;
+  using Interfaces = platform::di::Types<IAdServices, IMRECAdService, framework::IInitializable,
+                                         platform::IDisposable, IAdLoadService, IAOAAdService>;
 
   AppLovinAdsWrapper(std::shared_ptr<framework::ILogService> logService,
                      std::shared_ptr<framework::SignalBus> signalBus,

@@ -71,7 +71,8 @@ class MaxTest : public ::testing::Test {
   testing::AdSignalLog log;
   platform::sdk::SimulationSettings settings;
   std::shared_ptr<ThirdPartiesConfig> config = std::make_shared<ThirdPartiesConfig>();
-  std::shared_ptr<testing::MemoryPlayerPrefs> prefs = std::make_shared<testing::MemoryPlayerPrefs>();
+  std::shared_ptr<testing::MemoryPlayerPrefs> prefs =
+      std::make_shared<testing::MemoryPlayerPrefs>();
   std::shared_ptr<testing::SettledConsent> consent = std::make_shared<testing::SettledConsent>();
   std::shared_ptr<testing::RecordingAnalytics> analytics =
       std::make_shared<testing::RecordingAnalytics>();
@@ -146,18 +147,19 @@ TEST_F(MaxTest, RewardedRoadsRunTheCallbacksBeforeTheirSignalsAndCloseLast) {
   EXPECT_EQ(log.lines, (Lines{"RewardedAdDisplayedSignal(replay)", "AdRevenueSignal(REWARDED)"}));
   sdk->Close();
   loop.RunFor(0.2);
-  EXPECT_EQ(log.lines, (Lines{"RewardedAdDisplayedSignal(replay)", "AdRevenueSignal(REWARDED)",
-                              "completed", "RewardedAdCompletedSignal(replay)",
-                              "RewardedAdClosedSignal(replay)"}));
+  EXPECT_EQ(log.lines,
+            (Lines{"RewardedAdDisplayedSignal(replay)", "AdRevenueSignal(REWARDED)", "completed",
+                   "RewardedAdCompletedSignal(replay)", "RewardedAdClosedSignal(replay)"}));
 
   // Skipped: the failure callback, then the skipped signal. A second show while one is on
   // screen replaces the kept pair and, failing to display, answers its own caller.
   LoadUntilReady("replay", true);
   log.lines.clear();
   sdk->Script().QueueShow("rewarded-replay", AdShowOutcome::Hold());
-  service->ShowRewardedAd("replay", [&] { log.Mark("first completed"); },
-                          [&] { log.Mark("first failed"); });
-  service->ShowRewardedAd("replay", [&] { log.Mark("completed"); }, [&] { log.Mark("failed"); });
+  service->ShowRewardedAd(
+      "replay", [&] { log.Mark("first completed"); }, [&] { log.Mark("first failed"); });
+  service->ShowRewardedAd(
+      "replay", [&] { log.Mark("completed"); }, [&] { log.Mark("failed"); });
   loop.RunFor(0.2);
   sdk->Skip();
   loop.RunFor(0.2);
@@ -173,13 +175,15 @@ TEST_F(MaxTest, ARewardedShowThatCannotProceedRunsTheFailurePathOnce) {
   log.lines.clear();
   sdk->Script().QueueShow("rewarded", AdShowOutcome::DisplayFail("broken"));
   int failed = 0;
-  service->ShowRewardedAd("", [&] { log.Mark("completed"); }, [&] { ++failed; });
+  service->ShowRewardedAd(
+      "", [&] { log.Mark("completed"); }, [&] { ++failed; });
   loop.RunFor(0.2);
   EXPECT_EQ(failed, 1);
   EXPECT_EQ(log.lines, Lines{"RewardedAdShowFailedSignal(rewarded)"});
 
   // No unit for the placement: at once.
-  service->ShowRewardedAd("x2_reward", [&] { log.Mark("completed"); }, [&] { ++failed; });
+  service->ShowRewardedAd(
+      "x2_reward", [&] { log.Mark("completed"); }, [&] { ++failed; });
   EXPECT_EQ(failed, 2);
   EXPECT_EQ(log.lines.back(), "RewardedAdShowFailedSignal(x2_reward)");
 }
@@ -222,16 +226,15 @@ TEST_F(MaxTest, AppOpenIsNotReadyWhileShownAndLoadsTheNextAtOnce) {
   sdk->Script().QueueShow("aoa", AdShowOutcome::Hold());
   service->ShowAOAAds();
   EXPECT_EQ(sdk->Journal().Named("LoadAppOpenAd").size(), 2u);  // the next, at once
-  loop.RunFor(2);  // the next ad has loaded meanwhile
+  loop.RunFor(2);                                               // the next ad has loaded meanwhile
   EXPECT_TRUE(service->IsShowingAOAAd());
   EXPECT_FALSE(service->IsAOAReady());
   sdk->Close();
   loop.RunFor(0.2);
   EXPECT_FALSE(service->IsShowingAOAAd());
   EXPECT_TRUE(service->IsAOAReady());
-  EXPECT_EQ(log.Starting("AppOpenFullScreen"),
-            (Lines{"AppOpenFullScreenContentOpenedSignal(aoa)",
-                   "AppOpenFullScreenContentClosedSignal()"}));
+  EXPECT_EQ(log.Starting("AppOpenFullScreen"), (Lines{"AppOpenFullScreenContentOpenedSignal(aoa)",
+                                                      "AppOpenFullScreenContentClosedSignal()"}));
 }
 
 TEST_F(MaxTest, MrecUnitsAreCreatedOnceAndRetriedWithABackOff) {

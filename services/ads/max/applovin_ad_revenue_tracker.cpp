@@ -24,8 +24,8 @@ void ApplovinAdRevenueTracker::Initialize() {
   for (auto* paid : {&events.banner.revenuePaid, &events.interstitial.revenuePaid,
                      &events.rewarded.revenuePaid, &events.appOpen.revenuePaid,
                      &events.mrec.revenuePaid, &events.rewardedInterstitial.revenuePaid}) {
-    const auto token = paid->Add(
-        [this](const std::string&, const MaxAdInfo& info) { OnAdRevenuePaid(info); });
+    const auto token =
+        paid->Add([this](const std::string&, const MaxAdInfo& info) { OnAdRevenuePaid(info); });
     removeHandlers_.push_back([paid, token] { paid->Remove(token); });
   }
 }

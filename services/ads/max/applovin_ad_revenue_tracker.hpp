@@ -16,8 +16,8 @@ namespace services {
 // Reports every paid MAX impression, of every format, as AdRevenueSignal and an AdsRevenueEvent.
 class ApplovinAdRevenueTracker final : public IAdRevenueTracker, public framework::IInitializable {
  public:
-  using Dependencies = platform::di::Deps<IAnalyticServices, framework::SignalBus,
-                                          platform::sdk::ads_max::IMaxSdk>;
+  using Dependencies =
+      platform::di::Deps<IAnalyticServices, framework::SignalBus, platform::sdk::ads_max::IMaxSdk>;
   using Interfaces = platform::di::Types<IAdRevenueTracker, framework::IInitializable>;
 
   ApplovinAdRevenueTracker(std::shared_ptr<IAnalyticServices> analyticServices,
