@@ -12,7 +12,7 @@
 #include "services/ads/pre_load_event.hpp"
 #include "services/ads/settings/app_lovin_settings.hpp"
 #include "services/remote_config/remote_config_fetched_succeeded_signal.hpp"
-#include "services/testing/ad_signal_log.hpp"
+#include "services/testing/ad_test_scope.hpp"
 #include "services/testing/fake_remote_config.hpp"
 #include "services/testing/recording_analytics.hpp"
 #include "services/testing/settled_consent.hpp"
@@ -53,15 +53,9 @@ class FakeLoadService final : public IAdLoadService, public IAOAAdService {
   bool removed = false;
 };
 
-class PreloadTest : public ::testing::Test {
+class PreloadTest : public ::testing::Test, protected testing::AdTestScope {
  protected:
-  PreloadTest()
-      : signals([](platform::di::ContainerBuilder& builder) {
-          AdServiceKovix::DeclareAdSignals(builder);
-          framework::SignalBusKovix::DeclareSignal<RemoteConfigFetchedSucceededSignal>(builder);
-          framework::SignalBusKovix::DeclareSignal<AdRevenueSignal>(builder);
-        }),
-        log(*signals.bus) {
+  PreloadTest() {
     table->OnEnable();
     adConfig->Initialize();
     auto& manager =
@@ -86,10 +80,7 @@ class PreloadTest : public ::testing::Test {
     }
   }
 
-  platform::TestLoop loop;
   platform::Engine engine{loop};
-  testing::SignalScope signals;
-  testing::AdSignalLog log;
   std::shared_ptr<testing::FakeRemoteConfig> remote = std::make_shared<testing::FakeRemoteConfig>();
   std::shared_ptr<RemoteConfigSetting> table = std::make_shared<RemoteConfigSetting>();
   std::shared_ptr<AdServicesConfig> adConfig =
@@ -97,8 +88,6 @@ class PreloadTest : public ::testing::Test {
   std::shared_ptr<platform::ManualMonotonicClock> clock =
       std::make_shared<platform::ManualMonotonicClock>();
   std::shared_ptr<UnScaleInGameStopWatchManager> watches;
-  std::shared_ptr<testing::RecordingAnalytics> analytics =
-      std::make_shared<testing::RecordingAnalytics>();
   std::shared_ptr<testing::SettledConsent> consent = std::make_shared<testing::SettledConsent>();
   std::shared_ptr<FakeLoadService> first = std::make_shared<FakeLoadService>();
   std::shared_ptr<FakeLoadService> second = std::make_shared<FakeLoadService>();

@@ -9,7 +9,7 @@
 #include "platform/sdk/ads_mobile/simulated_mobile_ads.hpp"
 #include "services/ads/ad_service_kovix.hpp"
 #include "services/ads/admob/banner_ads_position_extensions.hpp"
-#include "services/testing/ad_signal_log.hpp"
+#include "services/testing/ad_test_scope.hpp"
 #include "services/testing/memory_player_prefs.hpp"
 #include "services/testing/recording_analytics.hpp"
 #include "services/testing/signal_scope.hpp"
@@ -23,14 +23,9 @@ using platform::sdk::ads_mobile::AdPosition;
 using platform::sdk::ads_mobile::AdSize;
 using Lines = std::vector<std::string>;
 
-class AdMobTest : public ::testing::Test {
+class AdMobTest : public ::testing::Test, protected testing::AdTestScope {
  protected:
-  AdMobTest()
-      : signals([](platform::di::ContainerBuilder& builder) {
-          AdServiceKovix::DeclareAdSignals(builder);
-          framework::SignalBusKovix::DeclareSignal<AdRevenueSignal>(builder);
-        }),
-        log(*signals.bus) {
+  AdMobTest() {
     AdMobSettings& admob = config->mAdvertisingSettings.mAdMob;
     admob.mDefaultBannerAdId = AdId("", "banner");
     admob.mCollapsibleBannerAdId = AdId("", "collapsible");
@@ -52,15 +47,8 @@ class AdMobTest : public ::testing::Test {
     ASSERT_TRUE(loop.RunUntil([&] { return service->IsRewardedAdReady(place); }));
   }
 
-  platform::TestLoop loop;
-  testing::SignalScope signals;
-  testing::AdSignalLog log;
-  platform::sdk::SimulationSettings settings;
-  std::shared_ptr<ThirdPartiesConfig> config = std::make_shared<ThirdPartiesConfig>();
   std::shared_ptr<testing::MemoryPlayerPrefs> prefs =
       std::make_shared<testing::MemoryPlayerPrefs>();
-  std::shared_ptr<testing::RecordingAnalytics> analytics =
-      std::make_shared<testing::RecordingAnalytics>();
   std::shared_ptr<platform::sdk::ads_mobile::SimulatedMobileAds> sdk;
   std::shared_ptr<AdMobAdService> service;
 };

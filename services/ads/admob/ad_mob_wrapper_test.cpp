@@ -9,7 +9,7 @@
 #include "services/ads/ad_service_kovix.hpp"
 #include "services/ads/dummy_ad_service_iml.hpp"
 #include "services/remote_config/remote_config_fetched_succeeded_signal.hpp"
-#include "services/testing/ad_signal_log.hpp"
+#include "services/testing/ad_test_scope.hpp"
 #include "services/testing/fake_remote_config.hpp"
 #include "services/testing/memory_player_prefs.hpp"
 #include "services/testing/recording_analytics.hpp"
@@ -23,15 +23,9 @@ using platform::sdk::AdLoadOutcome;
 using platform::sdk::AdShowOutcome;
 using Lines = std::vector<std::string>;
 
-class AdMobWrapperTest : public ::testing::Test {
+class AdMobWrapperTest : public ::testing::Test, protected testing::AdTestScope {
  protected:
-  AdMobWrapperTest()
-      : signals([](platform::di::ContainerBuilder& builder) {
-          AdServiceKovix::DeclareAdSignals(builder);
-          framework::SignalBusKovix::DeclareSignal<AdRevenueSignal>(builder);
-          framework::SignalBusKovix::DeclareSignal<RemoteConfigFetchedSucceededSignal>(builder);
-        }),
-        log(*signals.bus) {
+  AdMobWrapperTest() {
     config->mAdvertisingSettings.mAdMob.mAoaAdId = AdId("", "aoa");
     config->mAdvertisingSettings.mAdMob.mDefaultInterstitialAdId = AdId("", "inter");
     config->mAdvertisingSettings.mAdMob.mDefaultRewardedAdId = AdId("", "rewarded");
@@ -56,16 +50,9 @@ class AdMobWrapperTest : public ::testing::Test {
 
   std::size_t Loads() const { return sdk->Journal().Named("LoadAppOpenAd").size(); }
 
-  platform::TestLoop loop;
   platform::ConsoleCapture capture;
-  testing::SignalScope signals;
-  testing::AdSignalLog log;
-  platform::sdk::SimulationSettings settings;
-  std::shared_ptr<ThirdPartiesConfig> config = std::make_shared<ThirdPartiesConfig>();
   std::shared_ptr<testing::MemoryPlayerPrefs> prefs =
       std::make_shared<testing::MemoryPlayerPrefs>();
-  std::shared_ptr<testing::RecordingAnalytics> analytics =
-      std::make_shared<testing::RecordingAnalytics>();
   std::shared_ptr<platform::ManualSystemClock> clock =
       std::make_shared<platform::ManualSystemClock>();
   std::shared_ptr<testing::SettledConsent> consent = std::make_shared<testing::SettledConsent>();

@@ -7,7 +7,7 @@
 #include "platform/sdk/ads_max/simulated_max_sdk.hpp"
 #include "services/ads/ad_service_kovix.hpp"
 #include "services/ads/max/applovin_ad_revenue_tracker.hpp"
-#include "services/testing/ad_signal_log.hpp"
+#include "services/testing/ad_test_scope.hpp"
 #include "services/testing/memory_player_prefs.hpp"
 #include "services/testing/recording_analytics.hpp"
 #include "services/testing/settled_consent.hpp"
@@ -23,14 +23,9 @@ using Lines = std::vector<std::string>;
 
 AdId Id(const char* text) { return AdId("", text); }
 
-class MaxTest : public ::testing::Test {
+class MaxTest : public ::testing::Test, protected testing::AdTestScope {
  protected:
-  MaxTest()
-      : signals([](platform::di::ContainerBuilder& builder) {
-          AdServiceKovix::DeclareAdSignals(builder);
-          framework::SignalBusKovix::DeclareSignal<AdRevenueSignal>(builder);
-        }),
-        log(*signals.bus) {
+  MaxTest() {
     AppLovinSettings& max = config->mAdvertisingSettings.mAppLovin;
     max.mSDKKey = "sdk-key";
     max.mDefaultBannerAdId = Id("banner");
@@ -66,16 +61,9 @@ class MaxTest : public ::testing::Test {
     }
   }
 
-  platform::TestLoop loop;
-  testing::SignalScope signals;
-  testing::AdSignalLog log;
-  platform::sdk::SimulationSettings settings;
-  std::shared_ptr<ThirdPartiesConfig> config = std::make_shared<ThirdPartiesConfig>();
   std::shared_ptr<testing::MemoryPlayerPrefs> prefs =
       std::make_shared<testing::MemoryPlayerPrefs>();
   std::shared_ptr<testing::SettledConsent> consent = std::make_shared<testing::SettledConsent>();
-  std::shared_ptr<testing::RecordingAnalytics> analytics =
-      std::make_shared<testing::RecordingAnalytics>();
   std::shared_ptr<platform::sdk::ads_max::SimulatedMaxSdk> sdk;
   std::shared_ptr<AppLovinAdsWrapper> service;
   std::shared_ptr<ApplovinAdRevenueTracker> revenueTracker;

@@ -15,24 +15,12 @@ class AdMobSettings final : public AdNetworkSettings {
   const AdId& DefaultRewardedAdId() const { return mDefaultRewardedAdId; }
   const AdId& AOAAdId() const { return mAoaAdId; }
   bool IsAdaptiveBannerEnabled() const { return mIsAdaptiveBannerEnabled; }
-  const Dictionary_AdPlacement_AdId& CustomBannerAdIds() const override {
-    return mCustomBannerAdIds;
-  }
-  const Dictionary_AdPlacement_AdId& CustomInterstitialAdIds() const override {
-    return mCustomInterstitialAdIds;
-  }
-  const Dictionary_AdPlacement_AdId& CustomRewardedAdIds() const override {
-    return mCustomRewardedAdIds;
-  }
 
   AdId mDefaultBannerAdId;
   AdId mCollapsibleBannerAdId;
   AdId mDefaultInterstitialAdId;
   AdId mDefaultRewardedAdId;
   AdId mAoaAdId;
-  Dictionary_AdPlacement_AdId mCustomBannerAdIds;
-  Dictionary_AdPlacement_AdId mCustomInterstitialAdIds;
-  Dictionary_AdPlacement_AdId mCustomRewardedAdIds;
   bool mIsAdaptiveBannerEnabled = true;
 };
 REFLECT(AdMobSettings, mDefaultBannerAdId, mCollapsibleBannerAdId, mDefaultInterstitialAdId,

@@ -14,9 +14,15 @@ using Dictionary_AdPlacement_AdId = SerializableDictionary<AdPlacement, AdId, Ad
 class AdNetworkSettings {
  public:
   virtual ~AdNetworkSettings() = default;
-  virtual const Dictionary_AdPlacement_AdId& CustomBannerAdIds() const = 0;
-  virtual const Dictionary_AdPlacement_AdId& CustomInterstitialAdIds() const = 0;
-  virtual const Dictionary_AdPlacement_AdId& CustomRewardedAdIds() const = 0;
+  const Dictionary_AdPlacement_AdId& CustomBannerAdIds() const { return mCustomBannerAdIds; }
+  const Dictionary_AdPlacement_AdId& CustomInterstitialAdIds() const {
+    return mCustomInterstitialAdIds;
+  }
+  const Dictionary_AdPlacement_AdId& CustomRewardedAdIds() const { return mCustomRewardedAdIds; }
+
+  Dictionary_AdPlacement_AdId mCustomBannerAdIds;
+  Dictionary_AdPlacement_AdId mCustomInterstitialAdIds;
+  Dictionary_AdPlacement_AdId mCustomRewardedAdIds;
 };
 
 }  // namespace services

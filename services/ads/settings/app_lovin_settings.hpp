@@ -18,15 +18,6 @@ class AppLovinSettings final : public AdNetworkSettings {
   const AdId& DefaultRewardedAdId() const { return mDefaultRewardedAdId; }
   const AdId& DefaultAOAAdId() const { return mAOAAdId; }
   const Dictionary_AdPlacement_AdId& MRECAdIds() const { return mRECAdIds; }
-  const Dictionary_AdPlacement_AdId& CustomBannerAdIds() const override {
-    return mCustomBannerAdIds;
-  }
-  const Dictionary_AdPlacement_AdId& CustomInterstitialAdIds() const override {
-    return mCustomInterstitialAdIds;
-  }
-  const Dictionary_AdPlacement_AdId& CustomRewardedAdIds() const override {
-    return mCustomRewardedAdIds;
-  }
 
   bool EnableMAXAdReview = false;
   bool mEnableAPS = false;
@@ -37,9 +28,6 @@ class AppLovinSettings final : public AdNetworkSettings {
   AdId mDefaultRewardedAdId;
   AdId mAOAAdId;
   Dictionary_AdPlacement_AdId mRECAdIds;
-  Dictionary_AdPlacement_AdId mCustomBannerAdIds;
-  Dictionary_AdPlacement_AdId mCustomInterstitialAdIds;
-  Dictionary_AdPlacement_AdId mCustomRewardedAdIds;
 };
 REFLECT(AppLovinSettings, EnableMAXAdReview, mEnableAPS, isAdaptiveBanner, mSDKKey,
         mDefaultBannerAdId, mDefaultInterstitialAdId, mDefaultRewardedAdId, mAOAAdId, mRECAdIds,

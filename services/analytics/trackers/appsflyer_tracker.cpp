@@ -26,9 +26,8 @@ AppsflyerTracker::AppsflyerTracker(
     std::shared_ptr<AnalyticConfig> analyticConfig,
     std::shared_ptr<AnalyticsEventCustomizationConfig> customizationConfig,
     std::shared_ptr<platform::sdk::appsflyer::IAppsFlyer> sdk)
-    : BaseTracker(std::move(signalBus), std::move(analyticConfig)),
+    : BaseTracker(std::move(signalBus), std::move(analyticConfig), std::move(customizationConfig)),
       logger_(std::move(logger)),
-      customizationConfig_(std::move(customizationConfig)),
       sdk_(std::move(sdk)) {
   if (customizationConfig_->CustomEventKeys.empty()) {
     logger_->Log("CustomEventKeys is empty, please Init in your ProjectInstaller",

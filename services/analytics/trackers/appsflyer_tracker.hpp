@@ -29,15 +29,6 @@ class AppsflyerTracker final : public BaseTracker {
 
  protected:
   platform::TaskCompletionSource<bool>& TrackerReady() override { return trackerReady_; }
-  const std::unordered_set<std::type_index>* IgnoreEvents() const override {
-    return &customizationConfig_->IgnoreEvents;
-  }
-  const std::unordered_set<std::string>* IncludeEvents() const override {
-    return &customizationConfig_->IncludeEvents;
-  }
-  const std::unordered_map<std::string, std::string>* CustomEventKeys() const override {
-    return &customizationConfig_->CustomEventKeys;
-  }
   std::optional<EventDelegates> CustomEventDelegates() const override;
   void OnChangedProps(const EventData& changedProps) override;
   void OnEvent(const std::string& name, const EventData* data) override;
@@ -47,7 +38,6 @@ class AppsflyerTracker final : public BaseTracker {
 
  private:
   std::shared_ptr<framework::ILogService> logger_;
-  std::shared_ptr<AnalyticsEventCustomizationConfig> customizationConfig_;
   std::shared_ptr<platform::sdk::appsflyer::IAppsFlyer> sdk_;
   platform::TaskCompletionSource<bool> trackerReady_;
 };

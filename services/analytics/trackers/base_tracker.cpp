@@ -10,8 +10,23 @@
 namespace services {
 
 BaseTracker::BaseTracker(std::shared_ptr<framework::SignalBus> signalBus,
-                         std::shared_ptr<AnalyticConfig> analyticConfig)
-    : analyticConfig_(std::move(analyticConfig)), signalBus_(std::move(signalBus)) {}
+                         std::shared_ptr<AnalyticConfig> analyticConfig,
+                         std::shared_ptr<AnalyticsEventCustomizationConfig> customizationConfig)
+    : analyticConfig_(std::move(analyticConfig)),
+      customizationConfig_(std::move(customizationConfig)),
+      signalBus_(std::move(signalBus)) {}
+
+const std::unordered_set<std::type_index>* BaseTracker::IgnoreEvents() const {
+  return customizationConfig_ ? &customizationConfig_->IgnoreEvents : nullptr;
+}
+
+const std::unordered_set<std::string>* BaseTracker::IncludeEvents() const {
+  return customizationConfig_ ? &customizationConfig_->IncludeEvents : nullptr;
+}
+
+const std::unordered_map<std::string, std::string>* BaseTracker::CustomEventKeys() const {
+  return customizationConfig_ ? &customizationConfig_->CustomEventKeys : nullptr;
+}
 
 BaseTracker::~BaseTracker() {
   signalBus_->TryUnsubscribe(this, &BaseTracker::EventTracked);

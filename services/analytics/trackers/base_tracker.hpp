@@ -16,6 +16,7 @@
 #include "services/analytics/analytic_config.hpp"
 #include "services/analytics/analytics_signals.hpp"
 #include "services/analytics/i_event.hpp"
+#include "services/analytics/trackers/analytics_event_customization_config.hpp"
 
 namespace services {
 
@@ -29,8 +30,10 @@ using EventDelegates = std::unordered_map<std::type_index, EventDelegate>;
 // sends it. A handler failure is reported and never reaches the other trackers.
 class BaseTracker : public framework::IInitializable {
  public:
+  // Without a customisation the tracker ignores, filters and renames nothing.
   BaseTracker(std::shared_ptr<framework::SignalBus> signalBus,
-              std::shared_ptr<AnalyticConfig> analyticConfig);
+              std::shared_ptr<AnalyticConfig> analyticConfig,
+              std::shared_ptr<AnalyticsEventCustomizationConfig> customizationConfig = nullptr);
   ~BaseTracker() override;
 
   // Sets the SDK up, then listens to the tracked events and user-id changes. A set-up that fails
@@ -48,11 +51,10 @@ class BaseTracker : public framework::IInitializable {
 
  protected:
   virtual platform::TaskCompletionSource<bool>& TrackerReady() = 0;
-  virtual const std::unordered_set<std::type_index>* IgnoreEvents() const { return nullptr; }
-  virtual const std::unordered_set<std::string>* IncludeEvents() const { return nullptr; }
-  virtual const std::unordered_map<std::string, std::string>* CustomEventKeys() const {
-    return nullptr;
-  }
+  // The customisation's sets and renames; none without one.
+  virtual const std::unordered_set<std::type_index>* IgnoreEvents() const;
+  virtual const std::unordered_set<std::string>* IncludeEvents() const;
+  virtual const std::unordered_map<std::string, std::string>* CustomEventKeys() const;
   virtual std::optional<EventDelegates> CustomEventDelegates() const = 0;
   virtual void OnChangedProps(const EventData& changedProps) = 0;
   // `data` is none only for an event sent without parameters.
@@ -65,6 +67,7 @@ class BaseTracker : public framework::IInitializable {
   static platform::sdk::TextValues ToTextValues(const EventData* data);
 
   std::shared_ptr<AnalyticConfig> analyticConfig_;
+  std::shared_ptr<AnalyticsEventCustomizationConfig> customizationConfig_;
 
  private:
   void EventTracked(const EventTrackedSignal& signal);

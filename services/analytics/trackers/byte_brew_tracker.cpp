@@ -8,8 +8,7 @@ ByteBrewTracker::ByteBrewTracker(
     std::shared_ptr<framework::SignalBus> signalBus, std::shared_ptr<AnalyticConfig> analyticConfig,
     std::shared_ptr<AnalyticsEventCustomizationConfig> customizationConfig,
     std::shared_ptr<platform::sdk::bytebrew::IByteBrew> sdk)
-    : BaseTracker(std::move(signalBus), std::move(analyticConfig)),
-      customizationConfig_(std::move(customizationConfig)),
+    : BaseTracker(std::move(signalBus), std::move(analyticConfig), std::move(customizationConfig)),
       sdk_(std::move(sdk)) {}
 
 platform::Task<> ByteBrewTracker::TrackerSetup() {

@@ -24,15 +24,6 @@ class ByteBrewTracker final : public BaseTracker {
 
  protected:
   platform::TaskCompletionSource<bool>& TrackerReady() override { return trackerReady_; }
-  const std::unordered_set<std::type_index>* IgnoreEvents() const override {
-    return &customizationConfig_->IgnoreEvents;
-  }
-  const std::unordered_set<std::string>* IncludeEvents() const override {
-    return &customizationConfig_->IncludeEvents;
-  }
-  const std::unordered_map<std::string, std::string>* CustomEventKeys() const override {
-    return &customizationConfig_->CustomEventKeys;
-  }
   std::optional<EventDelegates> CustomEventDelegates() const override { return EventDelegates{}; }
   void OnChangedProps(const EventData& changedProps) override;
   void OnEvent(const std::string& name, const EventData* data) override;
@@ -40,7 +31,6 @@ class ByteBrewTracker final : public BaseTracker {
   void SetUserId(const std::string& userId) override;
 
  private:
-  std::shared_ptr<AnalyticsEventCustomizationConfig> customizationConfig_;
   std::shared_ptr<platform::sdk::bytebrew::IByteBrew> sdk_;
   platform::TaskCompletionSource<bool> trackerReady_;
 };

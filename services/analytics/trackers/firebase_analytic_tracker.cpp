@@ -11,8 +11,7 @@ FirebaseAnalyticTracker::FirebaseAnalyticTracker(
     std::shared_ptr<framework::SignalBus> signalBus, std::shared_ptr<AnalyticConfig> analyticConfig,
     std::shared_ptr<AnalyticsEventCustomizationConfig> customizationConfig,
     std::shared_ptr<platform::sdk::firebase::IFirebaseAnalytics> sdk)
-    : BaseTracker(std::move(signalBus), std::move(analyticConfig)),
-      customizationConfig_(std::move(customizationConfig)),
+    : BaseTracker(std::move(signalBus), std::move(analyticConfig), std::move(customizationConfig)),
       firebase_(std::move(sdk)) {}
 
 platform::Task<> FirebaseAnalyticTracker::TrackerSetup() {

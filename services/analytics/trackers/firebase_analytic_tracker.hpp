@@ -29,15 +29,6 @@ class FirebaseAnalyticTracker final : public BaseTracker {
 
  protected:
   platform::TaskCompletionSource<bool>& TrackerReady() override { return trackerReady_; }
-  const std::unordered_set<std::type_index>* IgnoreEvents() const override {
-    return &customizationConfig_->IgnoreEvents;
-  }
-  const std::unordered_set<std::string>* IncludeEvents() const override {
-    return &customizationConfig_->IncludeEvents;
-  }
-  const std::unordered_map<std::string, std::string>* CustomEventKeys() const override {
-    return &customizationConfig_->CustomEventKeys;
-  }
   std::optional<EventDelegates> CustomEventDelegates() const override { return std::nullopt; }
   void OnChangedProps(const EventData& changedProps) override;
   void OnEvent(const std::string& name, const EventData* data) override;
@@ -45,7 +36,6 @@ class FirebaseAnalyticTracker final : public BaseTracker {
   void SetUserId(const std::string& userId) override { firebase_.SetUserId(userId); }
 
  private:
-  std::shared_ptr<AnalyticsEventCustomizationConfig> customizationConfig_;
   FirebaseAnalytics firebase_;
   platform::TaskCompletionSource<bool> trackerReady_;
 };
