@@ -122,7 +122,9 @@ TEST_F(ServicesStartUpTest, EveryServiceStartsAndAdsArriveAfterConsent) {
 
   Frames(8);  // the first pass reaches MAX before its start; the next one comes 5 s later
   EXPECT_TRUE(services[0]->IsAdsInitialized());
-  EXPECT_TRUE(scope->Resolve<IRemoteConfig>()->IsConfigFetchedSucceed());
+  // The dependency check answers on a worker thread.
+  EXPECT_TRUE(
+      loop.RunUntil([&] { return scope->Resolve<IRemoteConfig>()->IsConfigFetchedSucceed(); }));
   EXPECT_EQ(scope->Resolve<AdServicesConfig>()->IntervalLoadAds(), 2);
   EXPECT_TRUE(services[0]->IsInterstitialAdReady("BtnExit"));
   EXPECT_TRUE(services[1]->IsRewardedAdReady(""));
@@ -142,7 +144,8 @@ TEST_F(ServicesStartUpTest, DuplicateAdMobIdsTurnOffAdMobAloneAndStartUpGoesOn) 
   EXPECT_TRUE(mobileAds->Journal().Named("Initialize").empty());
   // The services registered after it started: consent, preloading, remote configuration.
   EXPECT_FALSE(consent->Journal().Named("Update").empty());
-  EXPECT_TRUE(scope->Resolve<IRemoteConfig>()->IsConfigFetchedSucceed());
+  EXPECT_TRUE(
+      loop.RunUntil([&] { return scope->Resolve<IRemoteConfig>()->IsConfigFetchedSucceed(); }));
   EXPECT_TRUE(scope->ResolveAll<IAdServices>()[0]->IsInterstitialAdReady("BtnExit"));
   scope->Dispose();
 }

@@ -113,7 +113,7 @@ TEST_F(PreloadTest, APassAtStartThenEveryIntervalOfGameTime) {
   loop.SetTimeScale(1);
 
   // The interval is read again for each wait: 0 runs a pass on every frame.
-  remote->values["interval_load_ads"] = "0";
+  remote->values.insert_or_assign("interval_load_ads", std::string("0"));
   signals.bus->Fire(RemoteConfigFetchedSucceededSignal{remote.get()});
   Run(1, 5);  // the running 5 s wait ends
   const std::size_t before = second->loads.size();
