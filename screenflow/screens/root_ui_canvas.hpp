@@ -4,6 +4,7 @@
 #include "platform/engine/component.hpp"
 #include "platform/engine/ref.hpp"
 #include "platform/engine/transform.hpp"
+#include "platform/media/camera/camera.hpp"
 
 namespace screenflow {
 
@@ -16,6 +17,8 @@ class RootUICanvas : public platform::Component {
   platform::Transform* RootUIShowTransform() const { return rootUIShowTransform.Get(); }
   platform::Transform* RootUIClosedTransform() const { return rootUIClosedTransform.Get(); }
   platform::Transform* RootUIOverlayTransform() const { return rootUIOverlayTransform.Get(); }
+  // The camera that renders the UI; touch positions are converted with it.
+  platform::media::Camera* UICamera() const { return uiCamera.Get(); }
 
   void Awake() override;
 
@@ -25,8 +28,9 @@ class RootUICanvas : public platform::Component {
   platform::Ref<platform::Transform> rootUIShowTransform;
   platform::Ref<platform::Transform> rootUIClosedTransform;
   platform::Ref<platform::Transform> rootUIOverlayTransform;
+  platform::Ref<platform::media::Camera> uiCamera;
 };
 
-REFLECT(RootUICanvas, rootUIShowTransform, rootUIClosedTransform, rootUIOverlayTransform);
+REFLECT(RootUICanvas, rootUIShowTransform, rootUIClosedTransform, rootUIOverlayTransform, uiCamera);
 
 }  // namespace screenflow

@@ -13,6 +13,7 @@
 #include "platform/core/console.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/prefab.hpp"
+#include "platform/media/sequencer/director.hpp"
 #include "screenflow/signals/popup_blur_bg_showed_signal.hpp"
 #include "screenflow/signals/start_loading_new_scene_signal.hpp"
 #include "screenflow/views/i_screen_view.hpp"
@@ -131,13 +132,22 @@ platform::Task<std::shared_ptr<IScreenPresenter>> ScreenManager::InstantiateScre
     throw std::runtime_error(fmt::format("The view \"{}\" of {} could not be loaded: {}", key,
                                          cls.name, handle.Error()));
   }
+  const std::shared_ptr<platform::Prefab> prefab = handle.Result<platform::Prefab>();
+  const SequenceMap sequences = co_await LoadSequences(prefab->Root());
   platform::Transform* root = RootOf(*presenter);
   if (root == nullptr) {
     throw std::logic_error(
         fmt::format("There is no active RootUICanvas to place the view \"{}\" under", key));
   }
   platform::GameObject& copy =
-      platform::Instantiate(handle.Result<platform::Prefab>()->Root(), root);
+      platform::Instantiate(prefab->Root(), root, false, [&sequences](platform::Component& c) {
+        // The view's transitions find their sequences when they wake.
+        auto* director = dynamic_cast<platform::media::Director*>(&c);
+        if (director == nullptr || director->SequenceKey().empty()) return;
+        if (const auto it = sequences.find(director->SequenceKey()); it != sequences.end()) {
+          director->SetSequence(it->second);
+        }
+      });
   if (auto* view = copy.GetComponent<IScreenView>()) presenter->SetView(view);
   if (presenter->CurrentTransform() == nullptr) {
     platform::Destroy(&copy);
@@ -146,6 +156,25 @@ platform::Task<std::shared_ptr<IScreenPresenter>> ScreenManager::InstantiateScre
   }
   typeToLoadedScreenPresenter_[&cls] = presenter;
   co_return presenter;
+}
+
+platform::Task<ScreenManager::SequenceMap> ScreenManager::LoadSequences(
+    const platform::GameObject& view) {
+  const auto self = shared_from_this();
+  SequenceMap sequences;
+  for (const platform::media::Director* director :
+       view.GetComponentsInChildren<platform::media::Director>(/*includeInactive=*/true)) {
+    const std::string& key = director->SequenceKey();
+    if (key.empty() || sequences.contains(key)) continue;
+    platform::storage::AssetHandle loading =
+        gameAssets_->LoadAssetAsync<platform::media::SequenceAsset>(key, true, "");
+    const platform::storage::AssetHandle handle = co_await loading;
+    // A sequence that cannot be loaded leaves its player without one (reported by the asset
+    // service; the view then opens and closes at once).
+    sequences.emplace(
+        key, handle.Succeeded() ? handle.Result<platform::media::SequenceAsset>() : nullptr);
+  }
+  co_return sequences;
 }
 
 platform::Task<std::shared_ptr<IScreenPresenter>> ScreenManager::TryGetScreen(

@@ -24,7 +24,13 @@
 #include "platform/engine/engine.hpp"
 #include "platform/engine/object_tree_reader.hpp"
 #include "platform/engine/prefab.hpp"
+#include "platform/media/media_components.hpp"
+#include "platform/media/sequencer/sequence_loader.hpp"
+#include "platform/media/sequencer/sequence_types.hpp"
 #include "platform/storage/asset_catalogue.hpp"
+#include "platform/storage/files.hpp"
+#include "platform/ui/ui_components.hpp"
+#include "screenflow/screen_flow_components.hpp"
 #include "screenflow/screens/i_screen_manager.hpp"
 #include "screenflow/screens/root_ui_canvas.hpp"
 #include "screenflow/screens/scene_director.hpp"
@@ -86,8 +92,36 @@ class ScreenFlowTest : public ::testing::Test {
                                 {"components", {{{"class", viewClass}}}}});
   }
 
+  // The game's own content: its catalogue, view templates (read from their files) and
+  // sequences, with every component class of the engine and the screen flow.
+  void UseContent() {
+    platform::ui::RegisterComponents(engine.Components());
+    platform::media::RegisterMediaComponents(engine.Components());
+    RegisterScreenFlowComponents(engine.Components());
+    contentDir = BRAMBLET_TESTDATA_DIR "/../content";
+  }
+
   // Builds the project scope and loads the scene `scene`.
   void Boot(const std::string& scene = "Main") {
+    catalogue = contentDir.empty() ? TestCatalogue() : ContentCatalogue();
+    BootProject(scene);
+  }
+
+  std::shared_ptr<platform::storage::AssetCatalogue> ContentCatalogue() {
+    auto loaders = platform::storage::AssetLoaderRegistry::WithDefaults();
+    loaders.Register<platform::Prefab>(
+        "prefab", [this](const platform::storage::CatalogueEntry& entry) {
+          const auto text = platform::storage::ReadFile(entry.File.value());
+          if (!text) throw std::runtime_error("cannot read the file");
+          return platform::Prefab::Parse(engine, *text, entry.File->string());
+        });
+    platform::media::RegisterSequenceLoader(loaders,
+                                            std::make_shared<platform::media::SequenceTypes>());
+    return std::make_shared<platform::storage::AssetCatalogue>(
+        platform::storage::CatalogueIndex::Load(contentDir), std::move(loaders), loop);
+  }
+
+  std::shared_ptr<platform::storage::AssetCatalogue> TestCatalogue() {
     platform::Json index = platform::Json::object();
     for (const auto& [key, tree] : prefabs) index[key] = {{"type", "prefab"}};
     auto loaders = platform::storage::AssetLoaderRegistry::WithDefaults();
@@ -99,8 +133,11 @@ class ScreenFlowTest : public ::testing::Test {
           }
           return platform::Prefab::FromJson(engine, it->second, entry.Key);
         });
-    catalogue = std::make_shared<platform::storage::AssetCatalogue>(
+    return std::make_shared<platform::storage::AssetCatalogue>(
         platform::storage::CatalogueIndex::Parse(index, "/content"), std::move(loaders), loop);
+  }
+
+  void BootProject(const std::string& scene) {
     TestProjectScope::configure = [this](platform::di::ContainerBuilder& builder) {
       using platform::di::Lifetime;
       builder.Register<framework::KovixWrapper>(Lifetime::Scoped).AsImplementedInterfaces();
@@ -197,6 +234,7 @@ class ScreenFlowTest : public ::testing::Test {
   std::map<std::string, platform::Json> sceneObjects;
   std::function<void(platform::di::ContainerBuilder&)> configureProject;
   std::shared_ptr<platform::storage::AssetCatalogue> catalogue;
+  std::string contentDir;  // empty: the test's own templates
   TestProjectScope* project = nullptr;
 };
 
