@@ -1,0 +1,54 @@
+#include "screenflow/layout/rotate_ui_follow_orientation.hpp"
+
+#include "platform/core/tween.hpp"
+#include "platform/engine/engine.hpp"
+
+namespace screenflow {
+
+using platform::input::DeviceOrientation;
+
+void RotateUIFollowOrientation::Awake() {
+  detectRotateOrientation =
+      GetGameObject().GetEngine().FindObjectOfType<framework::DetectRotateOrientation>();
+}
+
+void RotateUIFollowOrientation::Start() {
+  if (framework::DetectRotateOrientation* detector = detectRotateOrientation.Get()) {
+    orientation_ = detector->State().Subscribe(
+        [this](const DeviceOrientation& orientation) { OnChangeOrientation(orientation); });
+  }
+}
+
+void RotateUIFollowOrientation::RotateScreen(DeviceOrientation orientation) {
+  if (framework::DetectRotateOrientation* detector = detectRotateOrientation.Get()) {
+    detector->State().SetValue(orientation);
+  }
+}
+
+void RotateUIFollowOrientation::OnChangeOrientation(DeviceOrientation orientation) {
+  float z = 0;
+  switch (orientation) {
+    case DeviceOrientation::PortraitUpsideDown:
+      z = 180;
+      break;
+    case DeviceOrientation::LandscapeLeft:
+      z = -90;
+      break;
+    case DeviceOrientation::LandscapeRight:
+      z = 90;
+      break;
+    default:
+      break;
+  }
+  for (const auto& object : listObjects) {
+    if (!object) continue;
+    const platform::Ref<platform::Transform> transform(object->GetTransform());
+    const platform::Vector3 euler = transform->LocalEulerAngles();
+    platform::tween::Rotate([transform] { return transform->LocalRotation(); },
+                            [transform](platform::Quaternion r) { transform->SetLocalRotation(r); },
+                            {euler.x, euler.y, z}, 0.5)
+        .SetTarget(transform.Get(), [transform] { return bool(transform); });
+  }
+}
+
+}  // namespace screenflow
