@@ -27,7 +27,8 @@ TEST_F(LoadImageHelperTest, AKeyThatDoesNotExistGivesThePlaceholder) {
   catalogue->Loaders().Register<platform::ui::Sprite>(
       "sprite", [](const platform::storage::CatalogueEntry& entry) {
         return std::make_shared<platform::ui::Sprite>(
-            platform::ui::Sprite{entry.Key, entry.File->filename().string(),
+            platform::ui::Sprite{entry.Key,
+                                 entry.File->filename().string(),
                                  {entry.Fields.at("width"), entry.Fields.at("height")}});
       });
   auto helper = Resolve<LoadImageHelper>();
