@@ -3,6 +3,8 @@
 #include "screenflow/buttons/animation_button.hpp"
 #include "screenflow/buttons/mech_button.hpp"
 #include "screenflow/buttons/mech_pointer_event.hpp"
+#include "screenflow/installer/fps.hpp"
+#include "screenflow/installer/game_info_mono.hpp"
 #include "screenflow/layout/camera_stacker.hpp"
 #include "screenflow/layout/follow_layout_element_preferred_size.hpp"
 #include "screenflow/layout/non_drawing_graphic.hpp"
@@ -30,6 +32,8 @@ void RegisterScreenFlowComponents(platform::ComponentRegistry& registry) {
   registry.Register<NonDrawingGraphic>();
   registry.Register<CameraStacker>();
   registry.Register<RotateUIFollowOrientation>();
+  registry.Register<Fps>();
+  registry.Register<GameInfoMono>();
 }
 
 }  // namespace screenflow
