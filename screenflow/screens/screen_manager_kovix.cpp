@@ -2,6 +2,7 @@
 
 #include "framework/signals/signal_bus_kovix.hpp"
 #include "screenflow/helpers/auto_cooldown_timer.hpp"
+#include "screenflow/notification/notification_popup_presenter.hpp"
 #include "screenflow/screens/scene_director.hpp"
 #include "screenflow/screens/screen_manager.hpp"
 #include "screenflow/screens/screen_presenter_registry.hpp"
@@ -34,7 +35,16 @@ void ScreenManagerKovix::RegisterScreenManager(platform::di::ContainerBuilder& b
   SignalBusKovix::DeclareSignal<PopupHiddenSignal>(builder);
   SignalBusKovix::DeclareSignal<PopupBlurBgShowedSignal>(builder);
   builder.Register<AutoCooldownTimer>(Lifetime::Transient).AsSelf();
-  builder.Register<ScreenPresenterRegistry>(Lifetime::Singleton).AsSelf();
+  builder
+      .RegisterFactory<ScreenPresenterRegistry>(
+          [](platform::di::Scope& scope) {
+            auto registry =
+                std::make_shared<ScreenPresenterRegistry>(scope.Resolve<IScreenManager>());
+            registry->Register<NotificationPopupPresenter>();
+            return registry;
+          },
+          Lifetime::Singleton)
+      .AsSelf();
 }
 
 }  // namespace screenflow

@@ -10,7 +10,8 @@ class ScreenManagerKovix {
 
   // SceneDirector (single, as itself); ScreenManager (single, under its interfaces only); the
   // ten screen-flow signals; AutoCooldownTimer (transient); the ScreenPresenterRegistry (single,
-  // as itself) that opens presenters by class name.
+  // as itself) that opens presenters by class name, listing this library's own presenter (the
+  // notice); other libraries list theirs.
   static void RegisterScreenManager(platform::di::ContainerBuilder& builder);
 };
 

@@ -340,6 +340,7 @@ TEST_F(ScreenManagerTest, TheRegistryOpensOnlyListedClassesByName) {
   platform::ConsoleCapture console;
   EXPECT_EQ(Finish(registry->OpenScreen("Shop")), nullptr);
   EXPECT_TRUE(console.Contains("No screen presenter is named Shop"));
+  EXPECT_NE(registry->Find("NotificationPopupPresenter"), nullptr);
   EXPECT_THAT(Stack(), ElementsAre("Home"));
 }
 
