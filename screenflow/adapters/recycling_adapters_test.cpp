@@ -108,6 +108,7 @@ class RecyclingAdapterTest : public ScreenFlowTest {
 
 using List = BasicListAdapter<std::string, ItemView, ItemPresenter>;
 using ListTest = RecyclingAdapterTest<List>;
+static_assert(platform::Reflected<List>, "a list's parameters are set in scene files");
 
 TEST_F(ListTest, EachCellViewGetsOnePresenterAndReusedCellsAreDisposedThenBound) {
   List& list = MakeList();
@@ -146,6 +147,7 @@ TEST_F(ListTest, ARefillKeepsThePresentersAndARefreshRebindsEveryVisibleCell) {
 
 using Grid = BasicGridAdapter<std::string, ItemView, ItemPresenter>;
 using GridTest = RecyclingAdapterTest<Grid>;
+static_assert(platform::Reflected<Grid>);
 
 TEST_F(GridTest, EveryVisibleCellIsBoundWithItsOwnPresenter) {
   Grid& grid = MakeList({100, 100});
@@ -209,6 +211,7 @@ const ItemPresenterClass& Row::PresenterType() const {
 }
 
 using Multi = MultiplePrefabsListAdapter<Row, ItemView, RowPresenter>;
+static_assert(platform::Reflected<Multi>);
 
 class MultiTest : public RecyclingAdapterTest<Multi> {
  protected:

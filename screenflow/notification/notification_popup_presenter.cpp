@@ -66,25 +66,19 @@ void NotificationPopupPresenter::ClosePopup() {
   if (model && model->CloseAction) model->CloseAction();
 }
 
-void NotificationPopupPresenter::CloseView() {
+void NotificationPopupPresenter::Press(std::function<void()> NotificationPopupModel::*then) {
   audioManager_->PlaySound("button_click");
   const std::shared_ptr<NotificationPopupModel> model = Model();
   ClosePopup();
-  if (model && model->CancelAction) model->CancelAction();
+  if (model && model.get()->*then) (model.get()->*then)();
 }
 
-void NotificationPopupPresenter::OkAction() {
-  audioManager_->PlaySound("button_click");
-  const std::shared_ptr<NotificationPopupModel> model = Model();
-  ClosePopup();
-  if (model && model->OkAction) model->OkAction();
-}
+void NotificationPopupPresenter::CloseView() { Press(&NotificationPopupModel::CancelAction); }
+
+void NotificationPopupPresenter::OkAction() { Press(&NotificationPopupModel::OkAction); }
 
 void NotificationPopupPresenter::OkNoticeAction() {
-  audioManager_->PlaySound("button_click");
-  const std::shared_ptr<NotificationPopupModel> model = Model();
-  ClosePopup();
-  if (model && model->OkNoticeAction) model->OkNoticeAction();
+  Press(&NotificationPopupModel::OkNoticeAction);
 }
 
 void NotificationPopupPresenter::Dispose() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "framework/audio/i_audio_service.hpp"
@@ -45,6 +46,8 @@ class NotificationPopupPresenter final
   void OkNoticeAction();
   // The close every button makes (no sound): the popup's close sequence, then CloseAction.
   void ClosePopup();
+  // A button press: the click sound, the close, then the model's action `then`.
+  void Press(std::function<void()> NotificationPopupModel::*then);
 
   std::shared_ptr<framework::IAudioService> audioManager_;
 };

@@ -69,19 +69,22 @@ RootUICanvas* ScreenManager::RootUICanvas() {
   return rootUICanvas_.Get();
 }
 
-platform::Transform* ScreenManager::CurrentRootScreen() {
+platform::Transform* ScreenManager::CanvasRoot(
+    platform::Transform* (screenflow::RootUICanvas::*root)() const) {
   screenflow::RootUICanvas* canvas = RootUICanvas();
-  return canvas == nullptr ? nullptr : canvas->RootUIShowTransform();
+  return canvas == nullptr ? nullptr : (canvas->*root)();
+}
+
+platform::Transform* ScreenManager::CurrentRootScreen() {
+  return CanvasRoot(&screenflow::RootUICanvas::RootUIShowTransform);
 }
 
 platform::Transform* ScreenManager::CurrentHiddenRoot() {
-  screenflow::RootUICanvas* canvas = RootUICanvas();
-  return canvas == nullptr ? nullptr : canvas->RootUIClosedTransform();
+  return CanvasRoot(&screenflow::RootUICanvas::RootUIClosedTransform);
 }
 
 platform::Transform* ScreenManager::CurrentOverlayRoot() {
-  screenflow::RootUICanvas* canvas = RootUICanvas();
-  return canvas == nullptr ? nullptr : canvas->RootUIOverlayTransform();
+  return CanvasRoot(&screenflow::RootUICanvas::RootUIOverlayTransform);
 }
 
 platform::Transform* ScreenManager::RootOf(const IScreenPresenter& presenter) {

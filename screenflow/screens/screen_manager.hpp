@@ -92,6 +92,8 @@ class ScreenManager final : public IScreenManager,
   void OnManualInitScreen(const ManualInitScreenSignal& signal);
   void OnDestroyScreen(const ScreenSelfDestroyedSignal& signal);
   void OnPopupBlurBgShowed();
+  // One of the canvas's roots; null without a canvas.
+  platform::Transform* CanvasRoot(platform::Transform* (screenflow::RootUICanvas::*root)() const);
   // The overlay root for overlay popups, the show root for the rest.
   platform::Transform* RootOf(const IScreenPresenter& presenter);
   void Remove(const IScreenPresenter& presenter);
