@@ -13,13 +13,8 @@
 #include <string>
 
 #include "allocation_counter.hpp"
-#include "framework/assets/game_assets.hpp"
-#include "framework/di/kovix_adapter.hpp"
-#include "framework/di/kovix_wrapper.hpp"
 #include "framework/di/lifetime_scope.hpp"
 #include "framework/di/scene_scope.hpp"
-#include "framework/log_service.hpp"
-#include "framework/signals/signal_bus_kovix.hpp"
 #include "platform/core/json.hpp"
 #include "platform/core/test_loop.hpp"
 #include "platform/engine/engine.hpp"
@@ -33,7 +28,7 @@
 #include "screenflow/screen_flow_components.hpp"
 #include "screenflow/screens/i_screen_manager.hpp"
 #include "screenflow/screens/root_ui_canvas.hpp"
-#include "screenflow/screens/screen_manager_kovix.hpp"
+#include "screenflow/testkit/screen_flow_project.hpp"
 #include "screenflow/views/base_view.hpp"
 
 namespace {
@@ -116,14 +111,7 @@ void BM_OpenAndCloseCachedScreenAndPopup(benchmark::State& state) {
                                                "/content"),
       std::move(loaders), loop);
   Project::configure = [&](platform::di::ContainerBuilder& builder) {
-    using platform::di::Lifetime;
-    builder.Register<framework::KovixWrapper>(Lifetime::Scoped).AsImplementedInterfaces();
-    builder.Register<framework::KovixAdapter>(Lifetime::Scoped).AsImplementedInterfaces();
-    framework::SignalBusKovix::RegisterSignalBus(builder);
-    builder.RegisterInstance(catalogue);
-    builder.Register<framework::GameAssets>(Lifetime::Singleton).AsImplementedInterfaces();
-    builder.Register<framework::LogService>(Lifetime::Singleton).AsImplementedInterfaces();
-    screenflow::ScreenManagerKovix::RegisterScreenManager(builder);
+    screenflow::testkit::RegisterScreenFlowProject(builder, catalogue);
   };
   engine.Scenes().SetSceneSource([&](const std::string&, platform::Scene& scene) {
     engine.CreateGameObject("SceneScope", scene).AddComponent<Scene>();

@@ -40,6 +40,7 @@
 #include "screenflow/signals/screen_close_signal.hpp"
 #include "screenflow/signals/screen_self_destroyed_signal.hpp"
 #include "screenflow/signals/screen_show_signal.hpp"
+#include "screenflow/testkit/screen_flow_project.hpp"
 #include "screenflow/testkit/scripted_view.hpp"
 
 namespace screenflow::testkit {
@@ -139,14 +140,7 @@ class ScreenFlowTest : public ::testing::Test {
 
   void BootProject(const std::string& scene) {
     TestProjectScope::configure = [this](platform::di::ContainerBuilder& builder) {
-      using platform::di::Lifetime;
-      builder.Register<framework::KovixWrapper>(Lifetime::Scoped).AsImplementedInterfaces();
-      builder.Register<framework::KovixAdapter>(Lifetime::Scoped).AsImplementedInterfaces();
-      framework::SignalBusKovix::RegisterSignalBus(builder);
-      builder.RegisterInstance(catalogue);
-      builder.Register<framework::GameAssets>(Lifetime::Singleton).AsImplementedInterfaces();
-      builder.Register<framework::LogService>(Lifetime::Singleton).AsImplementedInterfaces();
-      ScreenManagerKovix::RegisterScreenManager(builder);
+      RegisterScreenFlowProject(builder, catalogue);
       if (configureProject) configureProject(builder);
     };
     engine.Scenes().SetSceneSource([this](const std::string& name, platform::Scene& target) {
