@@ -52,11 +52,12 @@ class UIEvent {
   }
   void RemoveAllListeners() {
     for (Entry& e : entries_) e.alive = false;
+    added_.clear();
     Compact();
   }
 
   int ListenerCount() const {
-    int n = 0;
+    int n = static_cast<int>(added_.size());
     for (const Entry& e : entries_) n += e.alive ? 1 : 0;
     return n;
   }
@@ -99,23 +100,28 @@ class UIEvent {
     bool alive = true;
   };
 
+  // While Invoke runs, additions wait in added_, so the running callback is never moved.
   void Add(Key key, Callback callback) {
     if (!callback) return;
-    entries_.push_back(Entry{key, std::move(callback), true});
+    (depth_ > 0 ? added_ : entries_).push_back(Entry{key, std::move(callback), true});
   }
   void Remove(const Key& key) {
     if (!key.owner) return;
     for (Entry& e : entries_) {
       if (e.alive && e.key == key) e.alive = false;
     }
+    std::erase_if(added_, [&](const Entry& e) { return e.key == key; });
     Compact();
   }
   void Compact() {
     if (depth_ > 0) return;
     std::erase_if(entries_, [](const Entry& e) { return !e.alive; });
+    for (Entry& e : added_) entries_.push_back(std::move(e));
+    added_.clear();
   }
 
   std::vector<Entry> entries_;
+  std::vector<Entry> added_;
   int depth_ = 0;
 };
 

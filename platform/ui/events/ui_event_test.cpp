@@ -57,5 +57,20 @@ TEST(UIEventTest, ListenersChangedDuringInvokeTakeEffectSafely) {
   EXPECT_EQ(seen, (std::vector<int>{-2}));
 }
 
+TEST(UIEventTest, AListenerAddingManyDuringInvokeKeepsItsOwnStateAlive) {
+  UIEvent<> event;
+  int added = 0;
+  std::string label(64, 'x');  // a capture too big for the callback's inline storage
+  event.AddListener([&event, &added, label] {
+    for (int i = 0; i < 50; ++i) event.AddListener([&added] { ++added; });
+    EXPECT_EQ(label.size(), 64u);
+  });
+  event.Invoke();
+  EXPECT_EQ(added, 0);
+  EXPECT_EQ(event.ListenerCount(), 51);
+  event.Invoke();
+  EXPECT_EQ(added, 50);
+}
+
 }  // namespace
 }  // namespace platform::ui
