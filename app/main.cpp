@@ -1,14 +1,27 @@
-#include <string_view>
+#include <fmt/format.h>
 
+#include <exception>
+
+#include "app/frame_runner.hpp"
+#include "app/platform_host.hpp"
+#include "app/quit_signal.hpp"
 #include "platform/core/console.hpp"
-#include "platform/core/frame_loop.hpp"
 
+// The game on the desktop or headless (see app::LaunchOptions for the command line).
 int main(int argc, char** argv) {
-  bool headless = false;
-  for (int i = 1; i < argc; ++i) headless |= std::string_view(argv[i]) == "--headless";
-  platform::FrameLoop loop;
-  loop.SetTargetFrameRate(60);
-  for (int frame = 0; frame < 3; ++frame) loop.Step(1.0 / 60.0);
-  platform::Console::Log(headless ? "Bramblet: headless run finished" : "Bramblet: run finished");
-  return 0;
+  try {
+    app::PlatformHost host(argc, argv);
+    if (!host.Options().headless) {
+      platform::Console::LogWarning(
+          "Bramblet: the desktop front end is not available yet; running headless in real time");
+    }
+    app::InstallQuitSignalHandlers();
+    const int frames = app::RunFrames(host, app::QuitSignalled);
+    host.Quit();
+    platform::Console::Log(fmt::format("Bramblet: quit after {} frames", frames));
+    return 0;
+  } catch (const std::exception& e) {
+    platform::Console::LogError(fmt::format("Bramblet: {}", e.what()));
+    return 1;
+  }
 }

@@ -1,11 +1,12 @@
 # bramblet_library(<target> DEPS <targets...> [TEST_DEPS <targets...>])
-# One library per folder: every .cpp below the folder except *_test.cpp; the *_test.cpp files form
-# the folder's test executable <target>_tests, registered with CTest.
+# One library per folder: every .cpp below the folder except *_test.cpp and a program's main.cpp;
+# the *_test.cpp files form the folder's test executable <target>_tests, registered with CTest.
 function(bramblet_library target)
   cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   set(tests ${sources})
   list(FILTER sources EXCLUDE REGEX "_test\\.cpp$")
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   list(FILTER tests INCLUDE REGEX "_test\\.cpp$")
 
   add_library(${target} ${sources})

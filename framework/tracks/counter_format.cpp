@@ -79,30 +79,30 @@ std::string Signed(const Digits& digits, std::string body) {
   return digits.negative && !IsZero(digits) ? "-" + body : body;
 }
 
-std::optional<int> Precision(std::string_view spec) {
-  if (spec.size() == 1) return std::nullopt;
+std::optional<int> Precision(std::string_view pattern) {
+  if (pattern.size() == 1) return std::nullopt;
   int precision = 0;
-  auto [end, error] = std::from_chars(spec.data() + 1, spec.data() + spec.size(), precision);
-  if (error != std::errc() || end != spec.data() + spec.size() || precision > 99) Malformed(spec);
+  auto [end, error] = std::from_chars(pattern.data() + 1, pattern.data() + pattern.size(), precision);
+  if (error != std::errc() || end != pattern.data() + pattern.size() || precision > 99) Malformed(pattern);
   return precision;
 }
 
-std::string Standard(std::string_view spec, double value, bool isFloat, bool isInteger) {
-  const char kind = static_cast<char>(spec[0] & ~0x20);  // upper case
-  const std::optional<int> precision = Precision(spec);
+std::string Standard(std::string_view pattern, double value, bool isFloat, bool isInteger) {
+  const char kind = static_cast<char>(pattern[0] & ~0x20);  // upper case
+  const std::optional<int> precision = Precision(pattern);
   if (kind == 'G' || kind == 'R') {
     return isInteger ? std::to_string(static_cast<long long>(value))
                      : CounterFormat::ToText(static_cast<float>(value));
   }
   if (kind == 'D') {
-    if (!isInteger) Malformed(spec);
+    if (!isInteger) Malformed(pattern);
     std::string text = std::to_string(std::llabs(static_cast<long long>(value)));
     if (precision && static_cast<std::size_t>(*precision) > text.size()) {
       text.insert(0, static_cast<std::size_t>(*precision) - text.size(), '0');
     }
     return value < 0 ? "-" + text : text;
   }
-  if (kind != 'F' && kind != 'N') Malformed(spec);
+  if (kind != 'F' && kind != 'N') Malformed(pattern);
   Digits digits = DigitsOf(value, isFloat);
   const std::size_t places = static_cast<std::size_t>(precision.value_or(isInteger ? 0 : 2));
   Round(digits, places);
@@ -112,7 +112,7 @@ std::string Standard(std::string_view spec, double value, bool isFloat, bool isI
   return Signed(digits, std::move(body));
 }
 
-std::string Custom(std::string_view spec, double value, bool isFloat) {
+std::string Custom(std::string_view pattern, double value, bool isFloat) {
   // One pass over the pattern: where the number goes, its digit places, and the literals
   // before and after it.
   std::string prefix;
@@ -126,10 +126,10 @@ std::string Custom(std::string_view spec, double value, bool isFloat) {
   std::size_t fractionPlaces = 0;
   std::size_t fractionZeros = 0;  // places up to the last '0' after the point
   auto literal = [&](char c) { (inNumber || afterNumber ? suffix : prefix) += c; };
-  for (std::size_t i = 0; i < spec.size(); ++i) {
-    const char c = spec[i];
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    const char c = pattern[i];
     if (c == '0' || c == '#') {
-      if (afterNumber || !suffix.empty()) Malformed(spec);
+      if (afterNumber || !suffix.empty()) Malformed(pattern);
       inNumber = true;
       if (seenDot) {
         ++fractionPlaces;
@@ -144,14 +144,14 @@ std::string Custom(std::string_view spec, double value, bool isFloat) {
     } else if (c == ',' && inNumber && !seenDot) {
       grouping = true;
     } else if (c == '\'' || c == '"') {
-      const std::size_t end = spec.find(c, i + 1);
-      if (end == std::string_view::npos) Malformed(spec);
-      for (char q : spec.substr(i + 1, end - i - 1)) literal(q);
+      const std::size_t end = pattern.find(c, i + 1);
+      if (end == std::string_view::npos) Malformed(pattern);
+      for (char q : pattern.substr(i + 1, end - i - 1)) literal(q);
       i = end;
       if (inNumber) afterNumber = true;
     } else if (c == '\\') {
-      if (++i == spec.size()) Malformed(spec);
-      literal(spec[i]);
+      if (++i == pattern.size()) Malformed(pattern);
+      literal(pattern[i]);
       if (inNumber) afterNumber = true;
     } else {
       literal(c);
@@ -198,17 +198,17 @@ std::string FormatNumber(std::string_view format, double value, bool isFloat, bo
     const std::string_view item = format.substr(i + 1, close - i - 1);
     const std::size_t colon = item.find(':');
     if (item.substr(0, colon) != "0") Malformed(format);
-    const std::string_view spec =
+    const std::string_view pattern =
         colon == std::string_view::npos ? std::string_view() : item.substr(colon + 1);
-    const bool standard = !spec.empty() && ((spec[0] | 0x20) >= 'a' && (spec[0] | 0x20) <= 'z') &&
-                          spec.find_first_not_of("0123456789", 1) == std::string_view::npos;
-    if (spec.empty()) {
+    const bool standard = !pattern.empty() && ((pattern[0] | 0x20) >= 'a' && (pattern[0] | 0x20) <= 'z') &&
+                          pattern.find_first_not_of("0123456789", 1) == std::string_view::npos;
+    if (pattern.empty()) {
       out += isInteger ? std::to_string(static_cast<long long>(value))
                        : CounterFormat::ToText(static_cast<float>(value));
     } else if (standard) {
-      out += Standard(spec, value, isFloat, isInteger);
+      out += Standard(pattern, value, isFloat, isInteger);
     } else {
-      out += Custom(spec, value, isFloat);
+      out += Custom(pattern, value, isFloat);
     }
     i = close;
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/frame_loop.hpp"
+#include "platform/engine/asset_references.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/component_list.hpp"
 #include "platform/engine/component_registry.hpp"
@@ -57,6 +58,9 @@ class Engine {
   // The classes prefab and scene files can name.
   ComponentRegistry& Components() noexcept { return components_; }
   const ComponentRegistry& Components() const noexcept { return components_; }
+  // How the fields of prefab and scene files find the assets they name by key.
+  AssetReferences& References() noexcept { return references_; }
+  const AssetReferences& References() const noexcept { return references_; }
 
   // A new empty object under `parent`, or at the top level of the active scene; its transform is
   // a RectTransform when asked.
@@ -155,6 +159,7 @@ class Engine {
   FrameLoop& loop_;
   Engine* previous_ = nullptr;
   ComponentRegistry components_;
+  AssetReferences references_;
   SceneManager scenes_;
   detail::ComponentList<&Component::startSlot_> starts_;
   detail::ComponentList<&Component::updateSlot_> updates_;

@@ -75,19 +75,36 @@ void SceneManager::RunPendingLoads() {
   }
 }
 
+Scene& SceneManager::LoadScene(std::string name, LoadSceneMode mode,
+                               const std::function<void(Scene&)>& build) {
+  LoadState load;
+  load.name = std::move(name);
+  load.mode = mode;
+  if (std::exception_ptr error = Build(load, build)) std::rethrow_exception(error);
+  Activate(load);
+  return *load.scene.Get();
+}
+
 void SceneManager::Build(LoadState& load) {
+  std::exception_ptr error = Build(load, [&](Scene& scene) {
+    if (!source_) throw std::logic_error("No scene source to load '" + load.name + "' from");
+    source_(load.name, scene);
+  });
+  if (error) Fail(load, error);
+}
+
+std::exception_ptr SceneManager::Build(LoadState& load, const std::function<void(Scene&)>& fill) {
   auto scene = std::unique_ptr<Scene>(new Scene(load.name));
   try {
-    if (!source_) throw std::logic_error("No scene source to load '" + load.name + "' from");
-    source_(load.name, *scene);
+    fill(*scene);
   } catch (...) {
     TearDown(*scene);
-    Fail(load, std::current_exception());
-    return;
+    return std::current_exception();
   }
   load.scene = scene.get();
   load.loaded = true;
   building_.push_back(std::move(scene));
+  return nullptr;
 }
 
 void SceneManager::Fail(LoadState& load, std::exception_ptr error) {

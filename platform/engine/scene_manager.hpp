@@ -49,6 +49,12 @@ class SceneManager {
   // false it waits for the operation's ActivateAsync.
   SceneLoadOperation LoadSceneAsync(std::string name, LoadSceneMode mode = LoadSceneMode::Single,
                                     bool activateOnLoad = true);
+  // Loads a scene whose content the caller has already read (the keyed catalogue's scenes):
+  // `build` fills it, then it is activated as above, all before this returns. A `build` that
+  // throws adds nothing and the error propagates. Loads queued by LoadSceneAsync are not waited
+  // for. Not from a callback of a component this load would tear down.
+  Scene& LoadScene(std::string name, LoadSceneMode mode,
+                   const std::function<void(Scene& scene)>& build);
 
   // Moves the object's whole hierarchy (from its root) to the scene of objects kept across scene
   // loads.
@@ -74,6 +80,8 @@ class SceneManager {
   Scene& TemplateScene() const noexcept { return *templates_; }
   void RunPendingLoads();
   void Build(LoadState& load);
+  // Builds the load's scene with `fill`; gives the error of a `fill` that threw (and left nothing).
+  std::exception_ptr Build(LoadState& load, const std::function<void(Scene&)>& fill);
   void Activate(LoadState& load);
   void Fail(LoadState& load, std::exception_ptr error);
   void TearDown(Scene& scene);

@@ -5,17 +5,11 @@
 #include <vector>
 
 namespace platform::storage {
-namespace {
-
-constexpr std::string_view kDataFlag = "--data-dir";
-constexpr std::string_view kContentFlag = "--content-dir";
-
-// The value of `flag` at args[i] ("--flag value" or "--flag=value"), advancing i past it.
 std::optional<std::string> FlagValue(std::span<const std::string_view> args, std::size_t& i,
                                      std::string_view flag) {
   std::string_view arg = args[i];
   if (arg == flag) {
-    if (i + 1 >= args.size()) throw std::invalid_argument(std::string(flag) + " needs a folder");
+    if (i + 1 >= args.size()) throw std::invalid_argument(std::string(flag) + " needs a value");
     return std::string(args[++i]);
   }
   if (arg.size() > flag.size() && arg.starts_with(flag) && arg[flag.size()] == '=') {
@@ -24,8 +18,6 @@ std::optional<std::string> FlagValue(std::span<const std::string_view> args, std
   return std::nullopt;
 }
 
-}  // namespace
-
 AppPaths::AppPaths(std::filesystem::path dataDir, std::filesystem::path contentDir)
     : dataDir_(std::move(dataDir)), contentDir_(std::move(contentDir)) {}
 
@@ -33,9 +25,9 @@ AppPaths AppPaths::FromArguments(std::span<const std::string_view> args) {
   std::optional<std::string> data;
   std::optional<std::string> content;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    if (auto value = FlagValue(args, i, kDataFlag)) {
+    if (auto value = FlagValue(args, i, kDataDirFlag)) {
       data = std::move(value);
-    } else if (auto contentValue = FlagValue(args, i, kContentFlag)) {
+    } else if (auto contentValue = FlagValue(args, i, kContentDirFlag)) {
       content = std::move(contentValue);
     }
   }

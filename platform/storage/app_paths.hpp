@@ -9,11 +9,20 @@
 
 namespace platform::storage {
 
+// The value of `flag` when args[i] is that flag ("--flag value", moving i to the value, or
+// "--flag=value"); none for any other argument. A flag without its value throws
+// std::invalid_argument.
+std::optional<std::string> FlagValue(std::span<const std::string_view> args, std::size_t& i,
+                                     std::string_view flag);
+
 // Where the game keeps the player's data and where it finds its content.
 //   data folder:    --data-dir, else $XDG_DATA_HOME/bramblet, else ~/.local/share/bramblet
 //   content folder: --content-dir, else "content" beside the executable
 class AppPaths {
  public:
+  static constexpr std::string_view kDataDirFlag = "--data-dir";
+  static constexpr std::string_view kContentDirFlag = "--content-dir";
+
   AppPaths(std::filesystem::path dataDir, std::filesystem::path contentDir);
 
   // Reads "--data-dir <dir>" / "--data-dir=<dir>" and the same for "--content-dir"; other

@@ -23,10 +23,10 @@ const AssetLoaderRegistry::Loader& AssetCatalogue::LoaderOf(const CatalogueEntry
   return *loader;
 }
 
+// The posted work holds the load, so a load runs even when its caller drops the handle (a scene
+// loaded and activated without waiting for it); a released load is done already and stays so.
 void AssetCatalogue::Start(const std::shared_ptr<detail::AssetOperation>& op) {
-  loop_->Post([weak = std::weak_ptr(op)] {
-    if (auto op = weak.lock()) op->Complete();
-  });
+  loop_->Post([op] { op->Complete(); });
 }
 
 AssetHandle AssetCatalogue::LoadAsset(std::string_view key) {

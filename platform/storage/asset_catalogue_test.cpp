@@ -184,6 +184,28 @@ TEST_F(AssetCatalogueTest, ScenesActivateOnLoadOrWhenAsked) {
   EXPECT_EQ(direct.Result<SceneInstance>()->Mode(), LoadSceneMode::Additive);
   EXPECT_EQ(activated.size(), 2u);
   EXPECT_THROW(catalogue_.LoadScene("Greeting"), InvalidKeyError);
+
+  catalogue_.LoadScene("1.MainScene");
+  loop_.Step(TestLoop::kFrame);
+  EXPECT_EQ(activated.size(), 3u) << "a load runs without anyone holding its handle";
+}
+
+TEST_F(AssetCatalogueTest, ASceneThatFailsToActivateIsNotReportedActive) {
+  int attempts = 0;
+  catalogue_.SetSceneActivator([&](const SceneInstance&) {
+    ++attempts;
+    throw std::runtime_error("the scene file does not build");
+  });
+  auto held = catalogue_.LoadScene("1.MainScene", LoadSceneMode::Single, false);
+  loop_.Step(TestLoop::kFrame);
+  auto scene = held.Result<SceneInstance>();
+  auto activation = scene->ActivateAsync();
+  loop_.Step(TestLoop::kFrame);
+  EXPECT_TRUE(activation.IsFaulted());
+  EXPECT_FALSE(scene->IsActivated());
+  EXPECT_TRUE(scene->ActivateAsync().IsFaulted());
+  EXPECT_EQ(attempts, 1);
+  EXPECT_THROW(activation.Result(), std::runtime_error);
 }
 
 TEST_F(AssetCatalogueTest, TrackedCopiesHoldAReferenceUntilReleased) {

@@ -30,4 +30,10 @@ struct AssetDescriptor {
   nlohmann::json Fields;
 };
 
+struct CatalogueEntry;
+
+// The descriptor of an entry, for the loaders of media kinds; throws std::runtime_error for a
+// file that cannot be read and nlohmann::json::parse_error for a malformed descriptor.
+AssetDescriptor DescribeAsset(const CatalogueEntry& entry);
+
 }  // namespace platform::storage

@@ -41,6 +41,20 @@ CatalogueIndex CatalogueIndex::Load(const std::filesystem::path& contentDir) {
   return Parse(nlohmann::json::parse(*text), contentDir);
 }
 
+std::string EntryFileName(const CatalogueEntry& entry) {
+  if (!entry.File) return {};
+  const auto file = entry.Fields.find("file");
+  return file != entry.Fields.end() && file->is_string() ? file->get<std::string>()
+                                                         : entry.File->string();
+}
+
+std::string ReadEntryFile(const CatalogueEntry& entry) {
+  if (!entry.File) throw std::runtime_error("it names no file");
+  auto text = ReadFile(*entry.File);
+  if (!text) throw std::runtime_error(fmt::format("cannot read {}", EntryFileName(entry)));
+  return std::move(*text);
+}
+
 const CatalogueEntry* CatalogueIndex::Find(std::string_view key) const {
   auto it = entries_.find(key);
   return it == entries_.end() ? nullptr : &it->second;

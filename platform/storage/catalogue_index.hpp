@@ -19,6 +19,13 @@ struct CatalogueEntry {
   nlohmann::json Fields;
 };
 
+// The entry's "file" as the index writes it, relative to the content folder (for messages); empty
+// for an entry without one.
+std::string EntryFileName(const CatalogueEntry& entry);
+// The content of the entry's file, for loaders: throws std::runtime_error ("it names no file",
+// "cannot read <file>"), which the catalogue reports with the key.
+std::string ReadEntryFile(const CatalogueEntry& entry);
+
 // The keyed asset catalogue's index, read from content/catalogue.json:
 //   { "HomeScreenView": { "type": "prefab", "file": "Views/HomeScreenView.prefab" },
 //     "click_button":   { "type": "audio", "file": "Sounds/click_button.ogg", "length": 0.2 } }

@@ -17,10 +17,12 @@ Task<> SceneInstance::ActivateAsync() {
   return *activation_;
 }
 
+// Marked active only once the activator has succeeded: a scene that failed to activate is not
+// reported active (ActivateAsync keeps giving its failure).
 void SceneInstance::Activate() {
   if (activated_) return;
-  activated_ = true;
   if (activator_) activator_(*this);
+  activated_ = true;
 }
 
 // Holds the scene weakly: the scene keeps this task, and a scene dropped meanwhile has nothing

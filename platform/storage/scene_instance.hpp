@@ -28,7 +28,8 @@ class SceneInstance : public std::enable_shared_from_this<SceneInstance> {
   // Activates the scene in the next frame's update phase; every call shares that one activation,
   // and a scene already active completes at once.
   Task<> ActivateAsync();
-  // Activates the scene now (once).
+  // Activates the scene now; once it has succeeded, again it does nothing. The activator's error
+  // propagates, and the scene stays inactive.
   void Activate();
 
  private:

@@ -1,6 +1,6 @@
 #include "tables/converters/dictionary_generic_converter.hpp"
 
-#include "tables/converters/text_pieces.hpp"
+#include "tables/converters/split_text.hpp"
 #include "tables/converters/type_converter_cache.hpp"
 #include "tables/converters/type_converter_exception.hpp"
 

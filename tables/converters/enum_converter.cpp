@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "tables/converters/invariant_number.hpp"
-#include "tables/converters/text_pieces.hpp"
+#include "tables/converters/split_text.hpp"
 
 namespace tables {
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/core/math.hpp"
 #include "tables/converters/default_type_converter.hpp"
 #include "tables/converters/invariant_number.hpp"
-#include "tables/converters/text_pieces.hpp"
+#include "tables/converters/split_text.hpp"
 #include "tables/converters/type_converter_exception.hpp"
 
 namespace tables {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "tables/converters/text_pieces.hpp"
+#include "tables/converters/split_text.hpp"
 #include "tables/converters/type_converter_cache.hpp"
 
 namespace tables {

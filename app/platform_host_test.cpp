@@ -1,0 +1,91 @@
+#include "app/platform_host.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/frame_runner.hpp"
+#include "platform/core/console.hpp"
+#include "platform/engine/material.hpp"
+#include "platform/engine/prefab.hpp"
+#include "platform/media/audio/audio_clip.hpp"
+#include "platform/media/audio/audio_source.hpp"
+#include "platform/media/sequencer/sequence_asset.hpp"
+#include "platform/storage/sqlite_player_prefs.hpp"
+#include "platform/storage/temp_dir.hpp"
+#include "platform/ui/core/image.hpp"
+
+namespace app {
+namespace {
+
+struct QuitListener : platform::Component {
+  void OnApplicationQuit() override { ++quits; }
+  int quits = 0;
+};
+
+class PlatformHostTest : public ::testing::Test {
+ protected:
+  // A host on a scratch data folder; `content` empty: the shipped content beside the binary.
+  std::unique_ptr<PlatformHost> Start(std::vector<std::string> args, std::string content = "") {
+    args.insert(args.begin(), {"bramblet", "--data-dir", data.Path().string()});
+    if (!content.empty()) args.push_back("--content-dir=" + content);
+    std::vector<const char*> argv;
+    for (const auto& arg : args) argv.push_back(arg.c_str());
+    return std::make_unique<PlatformHost>(static_cast<int>(argv.size()), argv.data());
+  }
+  static std::string Fixture() { return std::string(BRAMBLET_TESTDATA_DIR) + "/testdata/content"; }
+
+  platform::storage::TempDir data;
+};
+
+TEST_F(PlatformHostTest, AHeadlessRunOfTheShippedContentQuitsAndSavesThePreferences) {
+  platform::ConsoleCapture console;
+  auto host = Start({"--headless", "--frames", "3", "--ads", "off"});
+  EXPECT_FALSE(console.Contains("No asset catalogue"));
+  EXPECT_EQ(host->SdkSettings().ads, platform::sdk::AdsMode::Off);
+  EXPECT_EQ(host->SdkSettings().dataDir, data.Path());
+  auto& listener = host->GetEngine().CreateGameObject("Listener").AddComponent<QuitListener>();
+
+  EXPECT_EQ(RunFrames(*host, [] { return false; }), 3);
+  EXPECT_EQ(host->Loop().FrameCount(), 3);
+  EXPECT_NEAR(host->Loop().Time(), 3.0 / 60.0, 1e-6) << "headless frames last one period";
+  host->Prefs()->SetInt("Launches", 1);
+  host->Quit();
+  EXPECT_EQ(listener.quits, 1);
+
+  auto file = data / platform::storage::SqlitePlayerPrefs::kFileName;
+  host.reset();
+  EXPECT_EQ(platform::storage::SqlitePlayerPrefs(file).GetInt("Launches"), 1);
+}
+
+TEST_F(PlatformHostTest, RunsStopWhenTheApplicationOrTheCallerAsksToQuit) {
+  auto host = Start({"--headless"});
+  int frames = 0;
+  EXPECT_EQ(RunFrames(*host, [&] { return ++frames > 4; }), 4);
+  host->Application().Quit();
+  EXPECT_EQ(RunFrames(*host, [] { return false; }), 0);
+}
+
+TEST_F(PlatformHostTest, EveryKindOfTheCatalogueLoadsWithItsLoader) {
+  auto host = Start({"--headless"}, Fixture());
+  platform::storage::AssetCatalogue& catalogue = *host->Catalogue();
+  EXPECT_TRUE(catalogue.LoadAsset("CoinBadge").Holds<platform::Prefab>());
+  EXPECT_TRUE(catalogue.LoadAsset("coin").Holds<platform::ui::Sprite>());
+  EXPECT_TRUE(catalogue.LoadAsset("Skin").Holds<platform::Material>());
+  EXPECT_TRUE(catalogue.LoadAsset("click_button").Holds<platform::media::AudioClip>());
+  EXPECT_TRUE(catalogue.LoadAsset("Intro").Holds<platform::media::SequenceAsset>());
+
+  platform::storage::AssetHandle scene = catalogue.LoadScene("1.MainScene");
+  RunFrames(*host, [] { return false; });
+  ASSERT_TRUE(scene.Succeeded()) << scene.Error();
+  platform::Engine& engine = host->GetEngine();
+  EXPECT_EQ(engine.Scenes().ActiveScene().Name(), "1.MainScene");
+  auto* image = engine.FindObjectOfType<platform::ui::Image>();
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->GetSprite()->size, platform::Vector2(64, 32)) << "the catalogue's sprite";
+  EXPECT_NE(engine.FindObjectOfType<platform::media::AudioSource>(), nullptr);
+}
+
+}  // namespace
+}  // namespace app

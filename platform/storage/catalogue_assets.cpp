@@ -1,0 +1,22 @@
+#include "platform/storage/catalogue_assets.hpp"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "platform/storage/catalogue_index.hpp"
+
+namespace platform::storage {
+
+AssetDescriptor DescribeAsset(const CatalogueEntry& entry) {
+  AssetDescriptor descriptor{entry.Key, entry.File, entry.Fields};
+  if (entry.File && entry.File->extension() == ".json") {
+    descriptor.Fields = nlohmann::json::parse(ReadEntryFile(entry));
+    descriptor.Fields.update(entry.Fields);
+  } else if (entry.File && !std::filesystem::is_regular_file(*entry.File)) {
+    throw std::runtime_error(fmt::format("cannot read {}", EntryFileName(entry)));
+  }
+  return descriptor;
+}
+
+}  // namespace platform::storage
