@@ -10,7 +10,7 @@ namespace {
 
 using namespace screenflow::testkit;
 
-// The game's content, with sprites read as their catalogue entries describe them.
+// The game's content.
 class LoadImageHelperTest : public ScreenFlowTest {
  protected:
   LoadImageHelperTest() {
@@ -24,20 +24,14 @@ class LoadImageHelperTest : public ScreenFlowTest {
 };
 
 TEST_F(LoadImageHelperTest, AKeyThatDoesNotExistGivesThePlaceholder) {
-  catalogue->Loaders().Register<platform::ui::Sprite>(
-      "sprite", [](const platform::storage::CatalogueEntry& entry) {
-        return std::make_shared<platform::ui::Sprite>(
-            platform::ui::Sprite{entry.Key,
-                                 entry.File->filename().string(),
-                                 {entry.Fields.at("width"), entry.Fields.at("height")}});
-      });
   auto helper = Resolve<LoadImageHelper>();
   auto sprite = Finish(helper->LoadLocalSprite("Missing_Icon"));
   ASSERT_NE(sprite, nullptr);
   EXPECT_EQ(sprite->name, "None_Texture");
-  EXPECT_EQ(sprite->texture, "None_Texture.png");
+  EXPECT_TRUE(sprite->texture.ends_with("None_Texture.png"));
+  EXPECT_EQ(sprite->size, (platform::Vector2{64, 64}));
   // A key that is not a sprite falls back the same way.
-  EXPECT_EQ(Finish(helper->LoadLocalSprite("UIPopupNotice"))->name, "None_Texture");
+  EXPECT_EQ(Finish(helper->LoadLocalSprite("UIPopupNotice_Intro"))->name, "None_Texture");
 }
 
 }  // namespace

@@ -24,11 +24,12 @@
 #include "platform/engine/engine.hpp"
 #include "platform/engine/object_tree_reader.hpp"
 #include "platform/engine/prefab.hpp"
+#include "platform/engine/prefab_loader.hpp"
 #include "platform/media/media_components.hpp"
 #include "platform/media/sequencer/sequence_loader.hpp"
 #include "platform/media/sequencer/sequence_types.hpp"
 #include "platform/storage/asset_catalogue.hpp"
-#include "platform/storage/files.hpp"
+#include "platform/ui/core/sprite_loader.hpp"
 #include "platform/ui/ui_components.hpp"
 #include "screenflow/screen_flow_components.hpp"
 #include "screenflow/screens/i_screen_manager.hpp"
@@ -110,12 +111,8 @@ class ScreenFlowTest : public ::testing::Test {
 
   std::shared_ptr<platform::storage::AssetCatalogue> ContentCatalogue() {
     auto loaders = platform::storage::AssetLoaderRegistry::WithDefaults();
-    loaders.Register<platform::Prefab>(
-        "prefab", [this](const platform::storage::CatalogueEntry& entry) {
-          const auto text = platform::storage::ReadFile(entry.File.value());
-          if (!text) throw std::runtime_error("cannot read the file");
-          return platform::Prefab::Parse(engine, *text, entry.File->string());
-        });
+    platform::RegisterPrefabLoader(loaders, engine);
+    platform::ui::RegisterSpriteLoader(loaders);
     platform::media::RegisterSequenceLoader(loaders,
                                             std::make_shared<platform::media::SequenceTypes>());
     return std::make_shared<platform::storage::AssetCatalogue>(
