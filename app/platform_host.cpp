@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "framework/tracks/custom_tracks.hpp"
 #include "platform/core/console.hpp"
 #include "platform/engine/catalogue_references.hpp"
 #include "platform/engine/catalogue_scenes.hpp"
@@ -14,6 +15,7 @@
 #include "platform/ui/core/sprite.hpp"
 #include "platform/ui/core/sprite_loader.hpp"
 #include "platform/ui/ui_components.hpp"
+#include "screenflow/screen_flow_components.hpp"
 
 namespace app {
 namespace {
@@ -62,6 +64,8 @@ PlatformHost::PlatformHost(int argc, const char* const* argv)
   loop_.SetTargetFrameRate(kTargetFrameRate);
   platform::ui::RegisterComponents(engine_.Components());
   platform::media::RegisterMediaComponents(engine_.Components());
+  screenflow::RegisterScreenFlowComponents(engine_.Components());
+  framework::RegisterCustomTracks(*sequenceTypes_);
   catalogue_ = MakeCatalogue(paths_, loop_, engine_, sequenceTypes_);
   prefs_ = platform::storage::SqlitePlayerPrefs::Open(paths_);
   sdkSettings_ = LoadSdkSettings(paths_, options_);

@@ -1,11 +1,18 @@
 #include "platform/engine/prefab_loader.hpp"
 
+#include <stdexcept>
+
+#include "platform/engine/engine.hpp"
 #include "platform/engine/prefab.hpp"
 
 namespace platform {
 
 void RegisterPrefabLoader(storage::AssetLoaderRegistry& loaders, Engine& engine) {
   loaders.Register<Prefab>("prefab", [&engine](const storage::CatalogueEntry& entry) {
+    // A load still queued when the engine shuts down fails instead of building into a dead engine.
+    if (Engine::TryCurrent() != &engine) {
+      throw std::runtime_error(storage::EntryFileName(entry) + ": the engine has shut down");
+    }
     return Prefab::Parse(engine, storage::ReadEntryFile(entry), storage::EntryFileName(entry));
   });
 }

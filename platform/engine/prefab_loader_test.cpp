@@ -66,3 +66,27 @@ TEST_F(PrefabLoaderTest, KeysAreLookedUpAndFilesStayInsideTheContentFolder) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+struct FixtureContent : testing::CatalogueTest {
+  using CatalogueTest::Content;
+};
+
+TEST(PrefabLoaderShutdownTest, ALoadStillQueuedWhenTheEngineGoesFailsInsteadOfBuilding) {
+  TestLoop loop;
+  auto engine = std::make_unique<Engine>(loop);
+  storage::AssetCatalogue catalogue{storage::CatalogueIndex::Load(FixtureContent::Content()),
+                                    storage::AssetLoaderRegistry::WithDefaults(), loop};
+  RegisterPrefabLoader(catalogue.Loaders(), *engine);
+  storage::AssetHandle handle = catalogue.LoadAsset("Popup");
+  engine.reset();
+  ConsoleCapture console;
+  loop.Step(TestLoop::kFrame);
+  ASSERT_TRUE(handle.Failed());
+  EXPECT_NE(handle.Error().find("the engine has shut down"), std::string::npos) << handle.Error();
+}
+
+}  // namespace
+}  // namespace platform
