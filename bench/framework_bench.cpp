@@ -5,6 +5,8 @@
 // log lines are still formatted.
 #include <benchmark/benchmark.h>
 
+#include "bench/quiet_main.hpp"
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -82,10 +84,4 @@ BENCHMARK(BM_SaveAllTwelveRecords)->UseRealTime()->Unit(benchmark::kMillisecond)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("BRAMBLET_CONSOLE_LEVEL", "off", /*overwrite=*/0);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::RunWithQuietConsole(argc, argv); }

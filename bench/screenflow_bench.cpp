@@ -5,6 +5,8 @@
 // still formatted.
 #include <benchmark/benchmark.h>
 
+#include "bench/quiet_main.hpp"
+
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -158,10 +160,4 @@ BENCHMARK(BM_OpenAndCloseCachedScreenAndPopup)->Iterations(1000)->Unit(benchmark
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("BRAMBLET_CONSOLE_LEVEL", "off", /*overwrite=*/0);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::RunWithQuietConsole(argc, argv); }

@@ -4,6 +4,8 @@
 // the CSV parsed per second of wall time; the ratio between the cases is the scaling across cores.
 // The files go under TMPDIR; the console is silenced unless BRAMBLET_CONSOLE_LEVEL says otherwise.
 #include <benchmark/benchmark.h>
+
+#include "bench/quiet_main.hpp"
 #include <fmt/format.h>
 
 #include <array>
@@ -123,10 +125,4 @@ BENCHMARK_TEMPLATE(BM_LoadTableSet, 16)->UseRealTime()->Unit(benchmark::kMillise
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("BRAMBLET_CONSOLE_LEVEL", "off", /*overwrite=*/0);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::RunWithQuietConsole(argc, argv); }
