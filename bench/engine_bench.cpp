@@ -2,14 +2,12 @@
 // 1,000 updating components, with the heap allocations each makes.
 #include <benchmark/benchmark.h>
 
-#include "bench/allocation_counter.hpp"
-
 #include <string>
 
+#include "bench/allocation_counter.hpp"
 #include "platform/core/test_loop.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/prefab.hpp"
-
 
 namespace platform {
 namespace {

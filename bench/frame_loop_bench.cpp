@@ -4,15 +4,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "bench/allocation_counter.hpp"
 #include "platform/core/awaitables.hpp"
 #include "platform/core/cancellation.hpp"
 #include "platform/core/disposable.hpp"
 #include "platform/core/observable_timers.hpp"
-#include "bench/allocation_counter.hpp"
 #include "platform/core/task.hpp"
 #include "platform/core/test_loop.hpp"
 #include "platform/core/tween.hpp"
-
 
 namespace {
 

@@ -5,12 +5,11 @@
 // log lines are still formatted.
 #include <benchmark/benchmark.h>
 
-#include "bench/quiet_main.hpp"
-
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "bench/quiet_main.hpp"
 #include "framework/data/handle_local_user_data_services.hpp"
 #include "framework/di/kovix_wrapper.hpp"
 #include "platform/core/json.hpp"

@@ -5,8 +5,6 @@
 // still formatted.
 #include <benchmark/benchmark.h>
 
-#include "bench/quiet_main.hpp"
-
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -15,6 +13,7 @@
 #include <string>
 
 #include "allocation_counter.hpp"
+#include "bench/quiet_main.hpp"
 #include "framework/di/lifetime_scope.hpp"
 #include "framework/di/scene_scope.hpp"
 #include "platform/core/json.hpp"

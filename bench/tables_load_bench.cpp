@@ -4,8 +4,6 @@
 // the CSV parsed per second of wall time; the ratio between the cases is the scaling across cores.
 // The files go under TMPDIR; the console is silenced unless BRAMBLET_CONSOLE_LEVEL says otherwise.
 #include <benchmark/benchmark.h>
-
-#include "bench/quiet_main.hpp"
 #include <fmt/format.h>
 
 #include <array>
@@ -16,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/quiet_main.hpp"
 #include "framework/config/qorra_config.hpp"
 #include "framework/data/handle_local_user_data_services.hpp"
 #include "framework/log_service.hpp"
