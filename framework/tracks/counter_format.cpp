@@ -82,8 +82,10 @@ std::string Signed(const Digits& digits, std::string body) {
 std::optional<int> Precision(std::string_view pattern) {
   if (pattern.size() == 1) return std::nullopt;
   int precision = 0;
-  auto [end, error] = std::from_chars(pattern.data() + 1, pattern.data() + pattern.size(), precision);
-  if (error != std::errc() || end != pattern.data() + pattern.size() || precision > 99) Malformed(pattern);
+  auto [end, error] =
+      std::from_chars(pattern.data() + 1, pattern.data() + pattern.size(), precision);
+  if (error != std::errc() || end != pattern.data() + pattern.size() || precision > 99)
+    Malformed(pattern);
   return precision;
 }
 
@@ -200,7 +202,8 @@ std::string FormatNumber(std::string_view format, double value, bool isFloat, bo
     if (item.substr(0, colon) != "0") Malformed(format);
     const std::string_view pattern =
         colon == std::string_view::npos ? std::string_view() : item.substr(colon + 1);
-    const bool standard = !pattern.empty() && ((pattern[0] | 0x20) >= 'a' && (pattern[0] | 0x20) <= 'z') &&
+    const bool standard = !pattern.empty() &&
+                          ((pattern[0] | 0x20) >= 'a' && (pattern[0] | 0x20) <= 'z') &&
                           pattern.find_first_not_of("0123456789", 1) == std::string_view::npos;
     if (pattern.empty()) {
       out += isInteger ? std::to_string(static_cast<long long>(value))

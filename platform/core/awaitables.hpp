@@ -142,7 +142,9 @@ inline ThreadPoolAwaiter SwitchToThreadPool() { return {}; }
 struct MainThreadAwaiter {
   FrameLoop* loop = &FrameLoop::Current();
   bool await_ready() const noexcept { return loop->IsMainThread(); }
-  void await_suspend(std::coroutine_handle<> h) { loop->Post([h] { h.resume(); }); }
+  void await_suspend(std::coroutine_handle<> h) {
+    loop->Post([h] { h.resume(); });
+  }
   void await_resume() const noexcept {}
 };
 inline MainThreadAwaiter SwitchToMainThread() { return {}; }

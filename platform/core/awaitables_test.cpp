@@ -17,11 +17,20 @@ TEST(Delay, EachClockCountsItsOwnTime) {
   TestLoop loop;
   loop.SetTimeScale(0);
   bool scaled = false, unscaled = false, real = false;
-  auto sBody = [&]() -> Task<> { co_await Delay(1.0); scaled = true; };
+  auto sBody = [&]() -> Task<> {
+    co_await Delay(1.0);
+    scaled = true;
+  };
   auto s = sBody();
-  auto uBody = [&]() -> Task<> { co_await Delay(1.0, DelayType::UnscaledDeltaTime); unscaled = true; };
+  auto uBody = [&]() -> Task<> {
+    co_await Delay(1.0, DelayType::UnscaledDeltaTime);
+    unscaled = true;
+  };
   auto u = uBody();
-  auto rBody = [&]() -> Task<> { co_await Delay(3.0, DelayType::Realtime); real = true; };
+  auto rBody = [&]() -> Task<> {
+    co_await Delay(3.0, DelayType::Realtime);
+    real = true;
+  };
   auto r = rBody();
   loop.RunFor(1.0);
   EXPECT_FALSE(scaled);  // frozen time
@@ -38,7 +47,10 @@ TEST(Delay, EachClockCountsItsOwnTime) {
 TEST(Delay, ZeroDelayWaitsOneFrameAndSixtyFramesMakeOneSecond) {
   TestLoop loop;
   int done = 0;
-  auto zeroBody = [&]() -> Task<> { co_await Delay(0); ++done; };
+  auto zeroBody = [&]() -> Task<> {
+    co_await Delay(0);
+    ++done;
+  };
   auto zero = zeroBody();
   EXPECT_EQ(done, 0);
   loop.Step(kFrame);
@@ -58,7 +70,10 @@ TEST(Delay, ZeroDelayWaitsOneFrameAndSixtyFramesMakeOneSecond) {
 TEST(Delay, TimeScaleChangeMidWaitAppliesFromThatFrame) {
   TestLoop loop;
   bool done = false;
-  auto tBody = [&]() -> Task<> { co_await Delay(1.0); done = true; };
+  auto tBody = [&]() -> Task<> {
+    co_await Delay(1.0);
+    done = true;
+  };
   auto t = tBody();
   loop.RunFor(0.5);
   loop.SetTimeScale(0.5);
@@ -122,7 +137,7 @@ TEST(Yield, TargetsAPhaseThisFrameOrTheNext) {
         co_await NextFrame(FramePhase::EarlyUpdate);
         out += "n";
       }(trace)
-                       .Forget();
+                                  .Forget();
     }
   });
   loop.AddSystem(FramePhase::LateUpdate, [&] { trace += "L"; });
@@ -166,7 +181,9 @@ TEST(WaitUntil, CancelledWaitLeavesTheOthersRunning) {
   TestLoop loop;
   CancellationTokenSource cts;
   bool other = false;
-  auto aBody = [&]() -> Task<> { co_await WaitUntil([] { return false; }, FramePhase::Update, cts.Token()); };
+  auto aBody = [&]() -> Task<> {
+    co_await WaitUntil([] { return false; }, FramePhase::Update, cts.Token());
+  };
   auto a = aBody();
   auto bBody = [&]() -> Task<> {
     co_await WaitUntil([&] { return loop.FrameCount() >= 3; });
@@ -230,7 +247,7 @@ TEST(Shutdown, WaitingCoroutinesUnwindWhenTheLoopEnds) {
       *keep += 1;
       co_await Yield();
     }(std::move(owned))
-                                     .Forget();
+                                         .Forget();
   }
   EXPECT_TRUE(watch.expired());
 }

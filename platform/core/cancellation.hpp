@@ -102,7 +102,8 @@ class CancellationTokenSource {
   CancellationTokenSource& operator=(const CancellationTokenSource&) = delete;
 
   // A source that also fires when any of the given tokens fires.
-  static CancellationTokenSource CreateLinkedTokenSource(std::initializer_list<CancellationToken> tokens);
+  static CancellationTokenSource CreateLinkedTokenSource(
+      std::initializer_list<CancellationToken> tokens);
 
   CancellationToken Token() const { return CancellationToken(state_); }
   bool IsCancellationRequested() const { return state_->IsCancellationRequested(); }

@@ -173,9 +173,7 @@ void FrameLoop::NotifyOutside() {
 }
 
 bool FrameLoop::WaitForOutsideWork(std::chrono::milliseconds timeout) {
-  auto busy = [this] {
-    return outsideWork_.load() > 0 || (workers_ && workers_->Busy() > 0);
-  };
+  auto busy = [this] { return outsideWork_.load() > 0 || (workers_ && workers_->Busy() > 0); };
   std::unique_lock lock(postMutex_);
   return postSignal_.wait_for(lock, timeout, [&] { return !posted_.empty() || !busy(); });
 }

@@ -166,7 +166,9 @@ class [[nodiscard]] Task {
   struct Awaiter {
     Handle h;
     bool await_ready() const noexcept { return !h || h.promise().IsCompleted(); }
-    bool await_suspend(std::coroutine_handle<> awaiting) { return h.promise().AddAwaiter(awaiting); }
+    bool await_suspend(std::coroutine_handle<> awaiting) {
+      return h.promise().AddAwaiter(awaiting);
+    }
     decltype(auto) await_resume() {
       if constexpr (std::is_void_v<T>) {
         if (h) h.promise().Value();

@@ -78,12 +78,11 @@ class TaskCompletionSource {
   }
 
   template <class U = T>
-    requires(!std::is_void_v<U>)
-  bool TrySetResult(U value) {
+  requires(!std::is_void_v<U>) bool TrySetResult(U value) {
     return Complete([&] { owner_->core->value.emplace(std::move(value)); });
   }
   template <class U = T>
-    requires std::is_void_v<U>
+  requires std::is_void_v<U>
   bool TrySetResult() {
     return Complete([&] { owner_->core->value.emplace(true); });
   }
@@ -100,9 +99,8 @@ class TaskCompletionSource {
   struct Owner {
     std::shared_ptr<Core> core = std::make_shared<Core>();
     ~Owner() {
-      auto h = core->Set([&] {
-        core->error = std::make_exception_ptr(OperationCanceledException());
-      });
+      auto h =
+          core->Set([&] { core->error = std::make_exception_ptr(OperationCanceledException()); });
       if (h) h.resume();
     }
   };

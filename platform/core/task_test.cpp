@@ -98,7 +98,7 @@ TEST(Task, ForgottenFaultGoesToTheConsoleButCancellationDoesNot) {
     co_await Yield();
     throw OperationCanceledException();
   }()
-               .Forget();
+              .Forget();
   loop.Step(0.016);
   auto exceptions = console.Texts(LogLevel::Exception);
   ASSERT_EQ(exceptions.size(), 1u);

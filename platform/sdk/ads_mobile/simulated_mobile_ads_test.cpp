@@ -72,11 +72,11 @@ TEST(SimulatedMobileAds, AdEventsOffTheMainThreadKeepTheirOrder) {
   ads.Script().QueueShow("inter", AdShowOutcome::Complete(0.5));
   std::mutex mutex;
   std::shared_ptr<IInterstitialAd> ad;
-  ads.LoadInterstitialAd("inter", {}, [&](std::shared_ptr<IInterstitialAd> loaded,
-                                          std::optional<AdError>) {
-    std::lock_guard lock(mutex);
-    ad = loaded;
-  });
+  ads.LoadInterstitialAd("inter", {},
+                         [&](std::shared_ptr<IInterstitialAd> loaded, std::optional<AdError>) {
+                           std::lock_guard lock(mutex);
+                           ad = loaded;
+                         });
   ASSERT_TRUE(loop.RunUntil([&] {
     std::lock_guard lock(mutex);
     return ad != nullptr;
