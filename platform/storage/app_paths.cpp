@@ -41,7 +41,7 @@ AppPaths AppPaths::FromCommandLine(int argc, const char* const* argv) {
 }
 
 std::filesystem::path AppPaths::DefaultDataDir(const Environment& env) {
-  // The base directory specification ignores a relative XDG_DATA_HOME.
+  // The XDG base-directory rules ignore a relative XDG_DATA_HOME.
   if (auto xdg = env("XDG_DATA_HOME"); xdg && std::filesystem::path(*xdg).is_absolute()) {
     return std::filesystem::path(*xdg) / "bramblet";
   }
