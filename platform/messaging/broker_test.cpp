@@ -26,7 +26,12 @@ class BrokerTest : public ::testing::Test {
 TEST_F(BrokerTest, DeliversInSubscriptionOrderAndNestsPublishesInsideHandlers) {
   auto a = broker.Subscribe(Record("a"));
   auto b = broker.Subscribe([this](const Message& m) {
+    // GCC 12 falsely sees overlapping copies in a one-character literal + std::string (its
+    // bug 105329).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
     calls.push_back("b" + std::to_string(m.value));
+#pragma GCC diagnostic pop
     if (m.value == 1) broker.Publish({2});
   });
   auto c = broker.Subscribe(Record("c"));
@@ -86,7 +91,12 @@ TEST_F(BrokerTest, AHandleMayOutliveItsBroker) {
 TEST_F(BrokerTest, AThrowingHandlerEndsTheDeliveryAndLeavesTheBrokerUsable) {
   Subscription dropped;
   auto a = broker.Subscribe([&](const Message& m) {
+    // GCC 12 falsely sees overlapping copies in a one-character literal + std::string (its
+    // bug 105329).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
     calls.push_back("a" + std::to_string(m.value));
+#pragma GCC diagnostic pop
     if (m.value == 1) {
       dropped.Dispose();
       throw std::runtime_error("boom");
