@@ -115,12 +115,17 @@ TEST_F(SequenceTest, RestartLoopsRewindEveryTween) {
 
 TEST_F(SequenceTest, AFrameLongerThanTheWholeSequencePlaysEverythingInOrder) {
   std::string log;
+  // GCC 12 falsely sees overlapping copies in a one-character literal + std::string (its bug
+  // 105329); a pragma cannot stand inside the expression.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
   Sequence::Create()
       .Append(Linear(x, 1, 0.1).OnComplete([&] { log += "x"; }))
       .AppendCallback([&] { log += "1"; })
       .Append(Linear(x, 5, 0.1).OnStart([&] { log += "(" + std::to_string(x).substr(0, 3); }))
       .AppendCallback([&] { log += "2"; })
       .OnComplete([&] { log += "C"; });
+#pragma GCC diagnostic pop
   loop.Step(10.0);
   EXPECT_EQ("x1(1.02C", log);
   EXPECT_FLOAT_EQ(5, x);

@@ -187,6 +187,10 @@ TEST_F(EngineTest, DestroyingAComponentKeepsItsObject) {
   EXPECT_THROW(Destroy(&a.GetTransform()), std::invalid_argument);
 }
 
+// GCC 12 cannot follow the handle count shared by the copies: it takes the last handle's delete
+// of the reference block for a use after free at the next handle's release.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuse-after-free"
 TEST_F(EngineTest, WeakHandlesReadFalseOnceTheObjectIsTornDown) {
   GameObject& parent = engine.CreateGameObject("P");
   GameObject& child = engine.CreateGameObject("C", &parent.GetTransform());
@@ -209,6 +213,7 @@ TEST_F(EngineTest, WeakHandlesReadFalseOnceTheObjectIsTornDown) {
   EXPECT_THROW(childRef->Name(), MissingReferenceException);
   EXPECT_EQ(engine.Scenes().ActiveScene().RootCount(), 0);
 }
+#pragma GCC diagnostic pop
 
 TEST_F(EngineTest, TeardownCallbacksStillSeeTheirObjectAndCanDestroyMore) {
   struct Watcher : Component {

@@ -25,10 +25,15 @@ class BrokerTest : public ::testing::Test {
 
 TEST_F(BrokerTest, DeliversInSubscriptionOrderAndNestsPublishesInsideHandlers) {
   auto a = broker.Subscribe(Record("a"));
+  // GCC 12 falsely sees overlapping copies in a one-character literal + std::string (its bug
+  // 105329).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
   auto b = broker.Subscribe([this](const Message& m) {
     calls.push_back("b" + std::to_string(m.value));
     if (m.value == 1) broker.Publish({2});
   });
+#pragma GCC diagnostic pop
   auto c = broker.Subscribe(Record("c"));
   broker.Publish({1});
   EXPECT_EQ(calls, (std::vector<std::string>{"a1", "b1", "a2", "b2", "c2", "c1"}));
@@ -85,6 +90,10 @@ TEST_F(BrokerTest, AHandleMayOutliveItsBroker) {
 
 TEST_F(BrokerTest, AThrowingHandlerEndsTheDeliveryAndLeavesTheBrokerUsable) {
   Subscription dropped;
+  // GCC 12 falsely sees overlapping copies in a one-character literal + std::string (its bug
+  // 105329).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
   auto a = broker.Subscribe([&](const Message& m) {
     calls.push_back("a" + std::to_string(m.value));
     if (m.value == 1) {
@@ -92,6 +101,7 @@ TEST_F(BrokerTest, AThrowingHandlerEndsTheDeliveryAndLeavesTheBrokerUsable) {
       throw std::runtime_error("boom");
     }
   });
+#pragma GCC diagnostic pop
   dropped = broker.Subscribe(Record("dropped"));
   auto c = broker.Subscribe(Record("c"));
   EXPECT_THROW(broker.Publish({1}), std::runtime_error);

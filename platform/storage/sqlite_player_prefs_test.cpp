@@ -180,6 +180,8 @@ TEST(SqlitePlayerPrefs, AProcessKilledDuringSaveLeavesTheLastCompletedSave) {
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
+    // The child may have announced more generations before the kill reached it.
+    for (int later = 0; read(fds[0], &later, sizeof later) == sizeof later;) announced = later;
     close(fds[0]);
     ASSERT_TRUE(WIFSIGNALED(status));
 
