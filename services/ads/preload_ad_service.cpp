@@ -4,6 +4,7 @@
 
 #include "platform/core/awaitables.hpp"
 #include "platform/core/console.hpp"
+#include "services/ads/full_screen_ad_format.hpp"
 #include "services/ads/pre_load_event.hpp"
 
 namespace services {
@@ -60,87 +61,71 @@ platform::Task<> PreloadAdService::LoadAdsInterval(platform::CancellationToken t
 
 void PreloadAdService::LoadAdsOneTime(IAdLoadService& service) {
   // Removed ads end interstitials only: rewarded ads are still offered, so they stay loaded.
-  if (!service.IsRemoveAds()) LoadAllInterAds(service);
-  LoadAllRewardAds(service);
+  if (!service.IsRemoveAds()) LoadAll<InterstitialFormat>(service, interstitialAdStopwatch_);
+  LoadAll<RewardedFormat>(service, rewardAdStopwatch_);
 }
 
-void PreloadAdService::LoadAllInterAds(IAdLoadService& service) {
-  const auto& custom = service.AdNetworkSettings().CustomInterstitialAdIds();
+template <class Format>
+void PreloadAdService::LoadAll(IAdLoadService& service, Stopwatches& stopwatches) {
+  const auto& custom = (service.AdNetworkSettings().*Format::CustomIds)();
   if (custom.empty()) {
-    LoadInterstitial(service, "");
+    Load<Format>(service, "", stopwatches);
     return;
   }
-  for (const auto& [placement, id] : custom) LoadInterstitial(service, placement.Name());
+  for (const auto& [placement, id] : custom) Load<Format>(service, placement.Name(), stopwatches);
 }
 
-void PreloadAdService::LoadAllRewardAds(IAdLoadService& service) {
-  const auto& custom = service.AdNetworkSettings().CustomRewardedAdIds();
-  if (custom.empty()) {
-    LoadReward(service, "");
-    return;
-  }
-  for (const auto& [placement, id] : custom) LoadReward(service, placement.Name());
-}
-
-void PreloadAdService::LoadInterstitial(IAdLoadService& service, const std::string& placement) {
-  if (service.IsInterstitialAdReady(placement)) return;
-  service.LoadInterstitialAd(placement);
-  auto& watch = interstitialAdStopwatch_[Key(&service, placement)];
+template <class Format>
+void PreloadAdService::Load(IAdLoadService& service, const std::string& placement,
+                            Stopwatches& stopwatches) {
+  if ((service.*Format::IsReady)(placement)) return;
+  (service.*Format::Load)(placement);
+  auto& watch = stopwatches[Key(&service, placement)];
   if (!watch) watch = stopWatchManager_->StartNew();
   std::string id;
-  service.TryGetInterstitialPlacementId(placement, id);
-  signalBus_->Fire(
-      AdRequestSignal(placement, std::make_shared<AdInfo>(service.AdPlatform(), id, "Interstitial",
-                                                          std::nullopt, std::nullopt, 0, "USD")));
-}
-
-void PreloadAdService::LoadReward(IAdLoadService& service, const std::string& placement) {
-  if (service.IsRewardedAdReady(placement)) return;
-  service.LoadRewardAds(placement);
-  auto& watch = rewardAdStopwatch_[Key(&service, placement)];
-  if (!watch) watch = stopWatchManager_->StartNew();
-  std::string id;
-  service.TryGetRewardPlacementId(placement, id);
-  signalBus_->Fire(
-      AdRequestSignal(placement, std::make_shared<AdInfo>(service.AdPlatform(), id, "Rewarded",
-                                                          std::nullopt, std::nullopt, 0, "USD")));
+  (service.*Format::TryGetPlacementId)(placement, id);
+  signalBus_->Fire(AdRequestSignal(
+      placement,
+      std::make_shared<AdInfo>(service.AdPlatform(), id, std::string(Format::RequestFormat),
+                               std::nullopt, std::nullopt, 0, "USD")));
 }
 
 void PreloadAdService::LoadInterAdsAfterShow(const InterstitialAdClosedSignal& signal) {
-  for (const auto& service : adLoadServices_) LoadInterstitial(*service, signal.Placement);
+  for (const auto& service : adLoadServices_) {
+    Load<InterstitialFormat>(*service, signal.Placement, interstitialAdStopwatch_);
+  }
 }
 
 void PreloadAdService::LoadRewardAdsAfterShow(const RewardedAdCompletedSignal& signal) {
-  for (const auto& service : adLoadServices_) LoadReward(*service, signal.Placement);
+  for (const auto& service : adLoadServices_) {
+    Load<RewardedFormat>(*service, signal.Placement, rewardAdStopwatch_);
+  }
 }
 
 void PreloadAdService::LoadRewardAdsAfterSkip(const RewardedSkippedSignal& signal) {
-  for (const auto& service : adLoadServices_) LoadReward(*service, signal.Placement);
+  for (const auto& service : adLoadServices_) {
+    Load<RewardedFormat>(*service, signal.Placement, rewardAdStopwatch_);
+  }
+}
+
+template <class Format>
+void PreloadAdService::ReportReady(Stopwatches& stopwatches) {
+  for (auto it = stopwatches.begin(); it != stopwatches.end();) {
+    auto& [service, placement] = it->first;
+    if (!(service->*Format::IsReady)(placement)) {
+      ++it;
+      continue;
+    }
+    const std::int64_t elapsed = stopWatchManager_->Stop(it->second);
+    analyticServices_->Track(
+        typename Format::PreLoad(placement, elapsed, std::string(service->ServiceClassName())));
+    it = stopwatches.erase(it);
+  }
 }
 
 void PreloadAdService::Tick() {
-  for (auto it = interstitialAdStopwatch_.begin(); it != interstitialAdStopwatch_.end();) {
-    auto& [service, placement] = it->first;
-    if (!service->IsInterstitialAdReady(placement)) {
-      ++it;
-      continue;
-    }
-    const std::int64_t elapsed = stopWatchManager_->Stop(it->second);
-    analyticServices_->Track(
-        PreLoadInter(placement, elapsed, std::string(service->ServiceClassName())));
-    it = interstitialAdStopwatch_.erase(it);
-  }
-  for (auto it = rewardAdStopwatch_.begin(); it != rewardAdStopwatch_.end();) {
-    auto& [service, placement] = it->first;
-    if (!service->IsRewardedAdReady(placement)) {
-      ++it;
-      continue;
-    }
-    const std::int64_t elapsed = stopWatchManager_->Stop(it->second);
-    analyticServices_->Track(
-        PreLoadReward(placement, elapsed, std::string(service->ServiceClassName())));
-    it = rewardAdStopwatch_.erase(it);
-  }
+  ReportReady<InterstitialFormat>(interstitialAdStopwatch_);
+  ReportReady<RewardedFormat>(rewardAdStopwatch_);
   for (std::size_t i = 0; i < aoaAdStartTime_.size(); ++i) {
     IAOAAdService& service = *aoaAdServices_[i];
     UnScaleInGameStopWatch*& watch = aoaAdStartTime_[i];

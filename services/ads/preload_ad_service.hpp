@@ -53,13 +53,20 @@ class PreloadAdService final : public framework::IInitializable,
 
  private:
   using Key = std::pair<IAdLoadService*, std::string>;
+  // Loads requested and not seen ready yet, with the time since the first request.
+  using Stopwatches = std::map<Key, UnScaleInGameStopWatch*>;
 
   platform::Task<> LoadAdsInterval(platform::CancellationToken token);
   void LoadAdsOneTime(IAdLoadService& service);
-  void LoadAllInterAds(IAdLoadService& service);
-  void LoadAllRewardAds(IAdLoadService& service);
-  void LoadInterstitial(IAdLoadService& service, const std::string& placement);
-  void LoadReward(IAdLoadService& service, const std::string& placement);
+  // The format's load for every custom placement of the service, or for the default placement
+  // when it has none.
+  template <class Format>
+  void LoadAll(IAdLoadService& service, Stopwatches& stopwatches);
+  template <class Format>
+  void Load(IAdLoadService& service, const std::string& placement, Stopwatches& stopwatches);
+  // Each load now ready is reported with its time and forgotten.
+  template <class Format>
+  void ReportReady(Stopwatches& stopwatches);
   void LoadInterAdsAfterShow(const InterstitialAdClosedSignal& signal);
   void LoadRewardAdsAfterShow(const RewardedAdCompletedSignal& signal);
   void LoadRewardAdsAfterSkip(const RewardedSkippedSignal& signal);
@@ -72,8 +79,8 @@ class PreloadAdService final : public framework::IInitializable,
   std::shared_ptr<UnScaleInGameStopWatchManager> stopWatchManager_;
   std::shared_ptr<IAdConsent> consent_;
 
-  std::map<Key, UnScaleInGameStopWatch*> interstitialAdStopwatch_;
-  std::map<Key, UnScaleInGameStopWatch*> rewardAdStopwatch_;
+  Stopwatches interstitialAdStopwatch_;
+  Stopwatches rewardAdStopwatch_;
   std::vector<UnScaleInGameStopWatch*> aoaAdStartTime_;  // by app-open service; null: none
   platform::CancellationTokenSource loop_;
 };

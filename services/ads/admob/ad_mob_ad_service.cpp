@@ -29,16 +29,12 @@ AdMobAdService::AdMobAdService(std::shared_ptr<ThirdPartiesConfig> config,
       prefs_(std::move(prefs)),
       clock_(std::move(clock)),
       random_(std::move(random)),
+      interstitial_(*signalBus_, *sdk_, &IMobileAds::LoadInterstitialAd),
+      rewarded_(*signalBus_, *sdk_, &IMobileAds::LoadRewardedAd),
       collapsibleBannerGuid_(platform::Guid::NewGuid(*random_).ToString('D')) {}
 
 AdMobAdService::~AdMobAdService() {
   // No event of these reaches the service any more.
-  for (IFullScreenAd* ad : {static_cast<IFullScreenAd*>(interstitial_.held.get()),
-                            static_cast<IFullScreenAd*>(interstitial_.showing.get()),
-                            static_cast<IFullScreenAd*>(rewarded_.held.get()),
-                            static_cast<IFullScreenAd*>(rewarded_.showing.get())}) {
-    if (ad) ad->Destroy();
-  }
   if (bannerView_) bannerView_->Destroy();
   if (collapsibleBannerView_) collapsibleBannerView_->Destroy();
 }
@@ -47,41 +43,46 @@ std::string_view AdMobAdService::ServiceClassName() const {
   return platform::TypeName<AdMobAdService>();
 }
 
-std::shared_ptr<const AdInfo> AdMobAdService::InfoOf(const std::string& adUnitId,
-                                                     const char* format) const {
-  return std::make_shared<AdInfo>(std::string(Platform), adUnitId, format, std::nullopt,
-                                  std::nullopt, 0, "USD");
-}
-
 std::function<void(const AdValue&)> AdMobAdService::TrackAdRevenue(std::string format,
                                                                    std::string placement,
                                                                    std::string adUnit) {
-  return [this, format = std::move(format), placement = std::move(placement),
-          adUnit = std::move(adUnit)](const AdValue& value) {
-    auto revenue = std::make_shared<AdsRevenueEvent>();
-    revenue->AdsRevenueSourceId = std::string(Platform);
-    revenue->AdNetwork = "AdMob";
-    revenue->AdUnit = adUnit;
-    revenue->AdFormat = format;
-    revenue->NetworkPlacement = placement;
-    revenue->Revenue = static_cast<double>(value.valueMicros) / 1'000'000.0;
-    revenue->Currency = value.currencyCode;
-    signalBus_->Fire(AdRevenueSignal(revenue));
-    analyticServices_->Track(std::shared_ptr<IEvent>(revenue));
-  };
+  return AdMobRevenueHandler(signalBus_, analyticServices_, std::move(format), std::move(placement),
+                             std::move(adUnit));
 }
 
-template <class Ad>
-void AdMobAdService::EndShow(Slot<Ad>& slot) {
-  if (slot.showing) slot.showing->Destroy();
-  slot.showing.reset();
+template <class Format, class Ad>
+void AdMobAdService::Load(AdMobFullScreenAd<Format, Ad>& ad, const std::string& place,
+                          const std::string& unit) {
+  if (ad.CanShow()) return;
+  const auto stopwatch = platform::Stopwatch::StartNew(clock_);
+  ad.Load(
+      unit,
+      [&ad, place, unit, stopwatch] {
+        ad.Slot().Loaded(place, stopwatch.ElapsedMilliseconds(), AdMobAdInfo(unit, Format::Code));
+      },
+      [&ad, place, stopwatch](const std::string& message) {
+        ad.Slot().LoadFailed(place, message, stopwatch.ElapsedMilliseconds());
+      });
+}
+
+template <class Format, class Ad>
+void AdMobAdService::Show(AdMobFullScreenAd<Format, Ad>& ad, const std::string& place,
+                          const std::string& unit, std::function<void()> onCompleted,
+                          std::function<void()> onFailed) {
+  if (!ad.CanShow()) {
+    ad.Slot().NothingToShow(place, onFailed);
+    return;
+  }
+  ad.Show(place, AdMobAdInfo(unit, Format::Code),
+          TrackAdRevenue(std::string(Format::Code), place, unit), std::move(onCompleted),
+          std::move(onFailed));
 }
 
 // --- banner ---
 
 void AdMobAdService::ShowBannerAd(BannerAdsPosition bannerAdsPosition, int width, int height) {
   const std::string id = settings().DefaultBannerAdId().Id();
-  const auto info = InfoOf(id, "BANNER");
+  const auto info = AdMobAdInfo(id, "BANNER");
   const AdPosition position = BannerAdsPositionExtensions::ToAdMobAdPosition(bannerAdsPosition);
   if (bannerView_) {
     bannerView_->SetPosition(position);
@@ -141,7 +142,7 @@ void AdMobAdService::ShowCollapsibleBannerAd(bool useNewGuid, BannerAdsPosition 
 void AdMobAdService::AttachCollapsibleHandlers() {
   const std::string placement = "COLLAPSIBLE_BANNER";
   const std::string id = settings().CollapsibleBannerAdId().Id();
-  const auto info = InfoOf(id, "COLLAPSIBLE_BANNER");
+  const auto info = AdMobAdInfo(id, "COLLAPSIBLE_BANNER");
   auto& events = collapsibleBannerView_->Events();
   events.loaded.Add([this, placement, info] {
     signalBus_->Fire(CollapsibleBannerAdLoadedSignal(placement, info));
@@ -176,143 +177,27 @@ void AdMobAdService::DestroyCollapsibleBannerAd() {
 // --- interstitial ---
 
 void AdMobAdService::LoadInterstitialAd(const std::string& place) {
-  if (interstitial_.held && interstitial_.held->CanShowAd()) return;
-  if (interstitial_.loading) return;  // one request at a time
-  interstitial_.loading = true;
-  auto stopwatch = platform::Stopwatch::StartNew(clock_);
-  const std::string id = settings().DefaultInterstitialAdId().Id();
-  sdk_->LoadInterstitialAd(
-      id, AdRequest{},
-      [this, alive = std::weak_ptr<bool>(alive_), place, id, stopwatch](
-          std::shared_ptr<IInterstitialAd> ad, std::optional<AdError> error) {
-        if (alive.expired()) {
-          if (ad) ad->Destroy();
-          return;
-        }
-        interstitial_.loading = false;
-        const std::int64_t elapsed = stopwatch.ElapsedMilliseconds();
-        if (error || !ad) {
-          signalBus_->Fire(InterstitialAdLoadFailedSignal(
-              place, error ? error->GetMessage() : std::string(), elapsed));
-          return;
-        }
-        signalBus_->Fire(InterstitialAdLoadedSignal(place, elapsed, InfoOf(id, "INTER")));
-        if (interstitial_.held) interstitial_.held->Destroy();
-        interstitial_.held = std::move(ad);
-      });
+  Load(interstitial_, place, settings().DefaultInterstitialAdId().Id());
 }
 
-bool AdMobAdService::IsInterstitialAdReady(const std::string&) {
-  return interstitial_.held && interstitial_.held->CanShowAd();
-}
+bool AdMobAdService::IsInterstitialAdReady(const std::string&) { return interstitial_.CanShow(); }
 
 void AdMobAdService::ShowInterstitialAd(const std::string& place) {
-  if (!IsInterstitialAdReady(place)) {
-    // Nothing can be shown: the caller and the input lock still hear that the show is over.
-    signalBus_->Fire(InterstitialAdDisplayedFailedSignal(place));
-    return;
-  }
-  const std::string id = settings().DefaultInterstitialAdId().Id();
-  const auto info = InfoOf(id, "INTER");
-  EndShow(interstitial_);
-  interstitial_.showing = std::move(interstitial_.held);
-  auto& events = interstitial_.showing->Events();
-  events.opened.Add(
-      [this, place, info] { signalBus_->Fire(InterstitialAdDisplayedSignal(place, info)); });
-  events.closed.Add([this, place, info] {
-    signalBus_->Fire(InterstitialAdClosedSignal(place, info));
-    EndShow(interstitial_);
-  });
-  events.failed.Add([this, place](const AdError&) {
-    signalBus_->Fire(InterstitialAdDisplayedFailedSignal(place));
-    EndShow(interstitial_);
-  });
-  events.clicked.Add(
-      [this, place, info] { signalBus_->Fire(InterstitialAdClickedSignal(place, info)); });
-  events.paid.Add(TrackAdRevenue("INTER", place, id));
-  interstitial_.showing->Show();
+  Show(interstitial_, place, settings().DefaultInterstitialAdId().Id());
 }
 
 // --- rewarded ---
 
 void AdMobAdService::LoadRewardAds(const std::string& place) {
-  if (rewarded_.held && rewarded_.held->CanShowAd()) return;
-  if (rewarded_.loading) return;  // one request at a time
-  rewarded_.loading = true;
-  auto stopwatch = platform::Stopwatch::StartNew(clock_);
-  const std::string id = settings().DefaultRewardedAdId().Id();
-  sdk_->LoadRewardedAd(
-      id, AdRequest{},
-      [this, alive = std::weak_ptr<bool>(alive_), place, id, stopwatch](
-          std::shared_ptr<IRewardedAd> ad, std::optional<AdError> error) {
-        if (alive.expired()) {
-          if (ad) ad->Destroy();
-          return;
-        }
-        rewarded_.loading = false;
-        const std::int64_t elapsed = stopwatch.ElapsedMilliseconds();
-        if (error || !ad) {
-          signalBus_->Fire(RewardedAdLoadFailedSignal(
-              place, error ? error->GetMessage() : std::string(), static_cast<float>(elapsed)));
-          return;
-        }
-        signalBus_->Fire(RewardedAdLoadedSignal(place, elapsed, InfoOf(id, "REWARDED")));
-        if (rewarded_.held) rewarded_.held->Destroy();
-        rewarded_.held = std::move(ad);
-      });
+  Load(rewarded_, place, settings().DefaultRewardedAdId().Id());
 }
 
-bool AdMobAdService::IsRewardedAdReady(const std::string&) {
-  return rewarded_.held && rewarded_.held->CanShowAd();
-}
+bool AdMobAdService::IsRewardedAdReady(const std::string&) { return rewarded_.CanShow(); }
 
 void AdMobAdService::ShowRewardedAd(const std::string& place, std::function<void()> onCompleted,
                                     std::function<void()> onFailed) {
-  if (!IsRewardedAdReady(place)) {
-    // Nothing can be shown: the caller's failure path runs and the show is reported as failed.
-    if (onFailed) onFailed();
-    signalBus_->Fire(RewardedAdShowFailedSignal(place, std::string(NoAdMessage), {}));
-    return;
-  }
-  const std::string id = settings().DefaultRewardedAdId().Id();
-  const auto info = InfoOf(id, "REWARDED");
-  // What this show's handlers share: the caller's callbacks and whether the reward was earned.
-  struct Show {
-    std::function<void()> onCompleted;
-    std::function<void()> onFailed;
-    bool rewarded = false;
-  };
-  auto show = std::make_shared<Show>(Show{std::move(onCompleted), std::move(onFailed)});
-  EndShow(rewarded_);
-  rewarded_.showing = std::move(rewarded_.held);
-  auto& events = rewarded_.showing->Events();
-  events.opened.Add(
-      [this, place, info] { signalBus_->Fire(RewardedAdDisplayedSignal(place, info)); });
-  events.failed.Add([this, place, info, show](const AdError& error) {
-    signalBus_->Fire(RewardedSkippedSignal(place, info));
-    if (auto onFailed = std::exchange(show->onFailed, nullptr)) onFailed();
-    signalBus_->Fire(RewardedAdShowFailedSignal(place, error.GetMessage(), info));
-    EndShow(rewarded_);
-  });
-  events.clicked.Add(
-      [this, place, info] { signalBus_->Fire(RewardedAdClickedSignal(place, info)); });
-  events.paid.Add(TrackAdRevenue("REWARDED", place, id));
-  // The show ends (and the input lock opens) when the ad leaves the screen, not at the reward.
-  events.closed.Add([this, place, info, show] {
-    if (show->rewarded) {
-      signalBus_->Fire(RewardedAdClosedSignal(place, info));
-      if (auto onCompleted = std::exchange(show->onCompleted, nullptr)) onCompleted();
-    } else {
-      signalBus_->Fire(RewardedSkippedSignal(place, info));
-      if (auto onFailed = std::exchange(show->onFailed, nullptr)) onFailed();
-      signalBus_->Fire(RewardedAdClosedSignal(place, info));
-    }
-    EndShow(rewarded_);
-  });
-  rewarded_.showing->Show([this, place, info, show](const Reward&) {
-    show->rewarded = true;
-    signalBus_->Fire(RewardedAdCompletedSignal(place, info));
-  });
+  Show(rewarded_, place, settings().DefaultRewardedAdId().Id(), std::move(onCompleted),
+       std::move(onFailed));
 }
 
 // --- placements and removal ---

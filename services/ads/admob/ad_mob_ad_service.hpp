@@ -13,6 +13,8 @@
 #include "platform/sdk/ads_mobile/mobile_ads.hpp"
 #include "platform/storage/player_prefs.hpp"
 #include "services/ads/ad_info.hpp"
+#include "services/ads/admob/ad_mob_ad_reports.hpp"
+#include "services/ads/admob/ad_mob_full_screen_ad.hpp"
 #include "services/ads/i_ad_load_service.hpp"
 #include "services/ads/i_ad_services.hpp"
 #include "services/ads/i_collapsible_banner_ad.hpp"
@@ -32,8 +34,8 @@ class AdMobAdService final : public IAdServices,
                              public framework::IInitializable,
                              public ICollapsibleBannerAd {
  public:
-  static constexpr std::string_view Platform = "admob_sdk";
-  static constexpr std::string_view NoAdMessage = "No ad to show";
+  static constexpr std::string_view Platform = kAdMobPlatform;
+  static constexpr std::string_view NoAdMessage = FullScreenAdSlot<InterstitialFormat>::NoAdMessage;
 
   using Dependencies =
       platform::di::Deps<ThirdPartiesConfig, framework::SignalBus, IAnalyticServices,
@@ -79,21 +81,17 @@ class AdMobAdService final : public IAdServices,
   void DestroyCollapsibleBannerAd() override;
 
  private:
-  template <class Ad>
-  struct Slot {
-    std::shared_ptr<Ad> held;     // loaded, not shown yet
-    std::shared_ptr<Ad> showing;  // on screen until it closes or fails
-    bool loading = false;
-  };
-
   const AdMobSettings& settings() const { return config_->AdSettings().AdMob(); }
-  std::shared_ptr<const AdInfo> InfoOf(const std::string& adUnitId, const char* format) const;
   // The revenue handler of one ad's paid events.
   std::function<void(const platform::sdk::ads_mobile::AdValue&)> TrackAdRevenue(
       std::string format, std::string placement, std::string adUnit);
   void AttachCollapsibleHandlers();
-  template <class Ad>
-  static void EndShow(Slot<Ad>& slot);
+  // A format's load of `unit` for `place`, unless its ad is held and can show.
+  template <class Format, class Ad>
+  void Load(AdMobFullScreenAd<Format, Ad>& ad, const std::string& place, const std::string& unit);
+  template <class Format, class Ad>
+  void Show(AdMobFullScreenAd<Format, Ad>& ad, const std::string& place, const std::string& unit,
+            std::function<void()> onCompleted = {}, std::function<void()> onFailed = {});
 
   std::shared_ptr<ThirdPartiesConfig> config_;
   std::shared_ptr<framework::SignalBus> signalBus_;
@@ -102,12 +100,10 @@ class AdMobAdService final : public IAdServices,
   std::shared_ptr<platform::storage::IPlayerPrefs> prefs_;
   std::shared_ptr<platform::IMonotonicClock> clock_;
   std::shared_ptr<platform::IRandom> random_;
-  // Load and show callbacks check it: the SDK may answer after the service is gone.
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 
   std::shared_ptr<platform::sdk::ads_mobile::IBannerView> bannerView_;
-  Slot<platform::sdk::ads_mobile::IInterstitialAd> interstitial_;
-  Slot<platform::sdk::ads_mobile::IRewardedAd> rewarded_;
+  AdMobFullScreenAd<InterstitialFormat, platform::sdk::ads_mobile::IInterstitialAd> interstitial_;
+  AdMobFullScreenAd<RewardedFormat, platform::sdk::ads_mobile::IRewardedAd> rewarded_;
   bool isAvailableShowCollapsibleBanner_ = false;
   std::shared_ptr<platform::sdk::ads_mobile::IBannerView> collapsibleBannerView_;
   std::string collapsibleBannerGuid_;

@@ -6,6 +6,7 @@
 #include "platform/core/awaitables.hpp"
 #include "platform/core/type_name.hpp"
 #include "services/ads/ad_signals.hpp"
+#include "services/ads/admob/ad_mob_ad_reports.hpp"
 #include "services/analytics/analytics_signals.hpp"
 #include "services/analytics/common_events.hpp"
 
@@ -48,13 +49,10 @@ AdMobWrapper::AdMobWrapper(std::shared_ptr<framework::ILogService> logService,
       adServicesConfig_(std::move(adServicesConfig)),
       sdk_(std::move(sdk)),
       clock_(std::move(clock)),
-      consent_(std::move(consent)) {}
+      consent_(std::move(consent)),
+      appOpen_(*signalBus_, *sdk_, &IMobileAds::LoadAppOpenAd) {}
 
-AdMobWrapper::~AdMobWrapper() {
-  lifetime_.Cancel();
-  ReleaseShownAd();
-  aoaAdLoadedInstance_.Init(nullptr, {});
-}
+AdMobWrapper::~AdMobWrapper() { lifetime_.Cancel(); }
 
 std::string_view AdMobWrapper::ServiceClassName() const {
   return platform::TypeName<AdMobWrapper>();
@@ -107,8 +105,11 @@ platform::Task<> AdMobWrapper::Init(platform::CancellationToken token) {
 }
 
 std::shared_ptr<const AdInfo> AdMobWrapper::Info() const {
-  return std::make_shared<AdInfo>("admob_sdk", settings().AOAAdId().Id(), "AOA", std::nullopt,
-                                  std::nullopt, 0, "USD");
+  return AdMobAdInfo(settings().AOAAdId().Id(), AppOpenFormat::Code);
+}
+
+bool AdMobWrapper::IsAoaAdAvailable(platform::DateTime now) const {
+  return appOpen_.Held() && now - loadedTime_ < platform::TimeSpan::FromHours(4);
 }
 
 void AdMobWrapper::LoadAppOpenAd() {
@@ -116,101 +117,59 @@ void AdMobWrapper::LoadAppOpenAd() {
     if (service->IsRemoveAds()) return;
   }
   const std::string id = settings().AOAAdId().Id();
-  if (aoaAdLoadedInstance_.IsAoaAdAvailable(clock_->UtcNow())) {
+  if (IsAoaAdAvailable(clock_->UtcNow())) {
     logService_->Log("AOA ads was already loaded");
     return;
   }
-  if (loading_) return;  // one request at a time
-  loading_ = true;
-  sdk_->LoadAppOpenAd(id, AdRequest{},
-                      [this, alive = std::weak_ptr<bool>(alive_), id](
-                          std::shared_ptr<IAppOpenAd> ad, std::optional<AdError> error) {
-                        if (alive.expired()) {
-                          if (ad) ad->Destroy();
-                          return;
-                        }
-                        if (ad && !error) {
-                          OnLoaded(std::move(ad));
-                          return;
-                        }
-                        logService_->Log("Failed to load the ad. (reason: " +
-                                         (error ? error->GetMessage() : std::string()) +
-                                         "), id: " + id);
-                        signalBus_->Fire(AppOpenLoadFailedSignal(""));
-                        RetryAfter(backoff_.NextWait(), lifetime_.Token()).Forget();
-                      });
-}
-
-void AdMobWrapper::OnLoaded(std::shared_ptr<IAppOpenAd> ad) {
-  loading_ = false;
-  signalBus_->Fire(AppOpenLoadedSignal("", Info()));
-  backoff_.Reset();
-  AttachHandlers(*ad);
-  aoaAdLoadedInstance_.Init(std::move(ad), clock_->UtcNow());
+  appOpen_.Load(
+      id,
+      [this] {
+        loadedTime_ = clock_->UtcNow();
+        appOpen_.Slot().Loaded("", 0, Info());
+      },
+      [this, id](const std::string& message) {
+        logService_->Log("Failed to load the ad. (reason: " + message + "), id: " + id);
+        const int wait = appOpen_.Slot().LoadFailedRetrying("", message, 0);
+        RetryAfter(wait, lifetime_.Token()).Forget();
+      });
 }
 
 platform::Task<> AdMobWrapper::RetryAfter(int seconds, platform::CancellationToken token) {
   auto wait = platform::Delay(seconds, platform::DelayType::DeltaTime, std::move(token));
   co_await wait;
-  loading_ = false;
+  appOpen_.Slot().RetryDue();
   LoadAppOpenAd();
 }
 
-void AdMobWrapper::AttachHandlers(IAppOpenAd& ad) {
-  const auto info = Info();
+void AdMobWrapper::AttachLogLines(IAppOpenAd& ad) {
   auto& events = ad.Events();
-  events.opened.Add([this, info] {
-    logService_->Log("vantorLog: Displayed app open ad");
-    signalBus_->Fire(AppOpenFullScreenContentOpenedSignal("", info));
-    isShowingAOAAd_ = true;
-  });
-  events.closed.Add([this, info] {
-    logService_->Log("vantorLog: Closed app open ad");
-    signalBus_->Fire(AppOpenFullScreenContentClosedSignal("", info));
-    isShowingAOAAd_ = false;
-    ReleaseShownAd();
-  });
+  events.opened.Add([this] { logService_->Log("vantorLog: Displayed app open ad"); });
+  events.closed.Add([this] { logService_->Log("vantorLog: Closed app open ad"); });
   events.failed.Add([this](const AdError& error) {
     logService_->Log("vantorLog: Failed to present the ad (reason: " + error.GetMessage() + ")");
-    signalBus_->Fire(AppOpenFullScreenContentFailedSignal("", error.GetMessage()));
-    ReleaseShownAd();
   });
   events.impressionRecorded.Add([this] { logService_->Log("Recorded ad impression"); });
-  events.paid.Add([this, unit = info->AdUnitId](const AdValue& value) {
-    auto revenue = std::make_shared<AdsRevenueEvent>();
-    revenue->AdUnit = unit;
-    revenue->AdFormat = "AOA";
-    revenue->AdsRevenueSourceId = "admob_sdk";
-    revenue->AdNetwork = "AdMob";
-    revenue->Revenue = static_cast<double>(value.valueMicros) / 1'000'000.0;
-    revenue->Currency = value.currencyCode;  // the paid value's own currency
-    analyticServices_->Track(std::shared_ptr<IEvent>(revenue));
-    signalBus_->Fire(AdRevenueSignal(revenue));
-  });
 }
 
 bool AdMobWrapper::IsAOAReady() {
   const platform::DateTime now = clock_->UtcNow();
   // An ad held past its four hours is replaced as soon as it is asked for.
-  if (started_ && aoaAdLoadedInstance_.HasAd() && !aoaAdLoadedInstance_.IsAoaAdAvailable(now)) {
-    LoadAppOpenAd();
-  }
-  return aoaAdLoadedInstance_.IsAoaAdAvailable(now) && !isShowingAOAAd_;
+  if (started_ && appOpen_.Held() && !IsAoaAdAvailable(now)) LoadAppOpenAd();
+  return IsAoaAdAvailable(now) && !appOpen_.Slot().IsOnScreen();
 }
 
 void AdMobWrapper::ShowAOAAds() {
-  if (!aoaAdLoadedInstance_.HasAd()) {
-    signalBus_->Fire(AppOpenFullScreenContentFailedSignal("", "No ad to show"));
+  IAppOpenAd* ad = appOpen_.Held();
+  if (!ad) {
+    appOpen_.Slot().NothingToShow("");
     return;
   }
-  ReleaseShownAd();
-  shownAd_ = aoaAdLoadedInstance_.Show();
+  AttachLogLines(*ad);
+  const std::string id = settings().AOAAdId().Id();
+  appOpen_.Show("", Info(),
+                AdMobRevenueHandler(signalBus_, analyticServices_, std::string(AppOpenFormat::Code),
+                                    std::nullopt, id));
   LoadAppOpenAd();
-}
-
-void AdMobWrapper::ReleaseShownAd() {
-  if (shownAd_) shownAd_->Destroy();
-  shownAd_.reset();
 }
 
 }  // namespace services

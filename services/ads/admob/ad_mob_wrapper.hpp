@@ -14,11 +14,10 @@
 #include "platform/di/deps.hpp"
 #include "platform/sdk/ads_mobile/mobile_ads.hpp"
 #include "services/ads/ad_info.hpp"
-#include "services/ads/admob/loaded_app_open_ad.hpp"
+#include "services/ads/admob/ad_mob_full_screen_ad.hpp"
 #include "services/ads/i_ad_services.hpp"
 #include "services/ads/i_aoa_ad_service.hpp"
 #include "services/ads/i_mrec_ad_service.hpp"
-#include "services/ads/load_backoff.hpp"
 #include "services/ads/settings/ad_services_config.hpp"
 #include "services/ads/settings/third_parties_config.hpp"
 #include "services/analytics/i_analytic_services.hpp"
@@ -62,20 +61,21 @@ class AdMobWrapper final : public IAOAAdService,
   void ShowAOAAds() override;
   void HideAllMREC() override {}
 
-  bool IsShowingAOAAd() const { return isShowingAOAAd_; }
-  void SetIsShowingAOAAd(bool showing) { isShowingAOAAd_ = showing; }
+  bool IsShowingAOAAd() const { return appOpen_.Slot().IsOnScreen(); }
+  void SetIsShowingAOAAd(bool showing) { appOpen_.Slot().SetOnScreen(showing); }
   // The wait after the next failed load, in seconds.
-  int CurrentAOASleepLoadingTime() const { return backoff_.Current(); }
+  int CurrentAOASleepLoadingTime() const { return appOpen_.Slot().CurrentRetryWait(); }
 
  private:
   const AdMobSettings& settings() const { return config_->AdSettings().AdMob(); }
   platform::Task<> Init(platform::CancellationToken token);
   void LoadAppOpenAd();
-  void OnLoaded(std::shared_ptr<platform::sdk::ads_mobile::IAppOpenAd> ad);
   platform::Task<> RetryAfter(int seconds, platform::CancellationToken token);
-  void AttachHandlers(platform::sdk::ads_mobile::IAppOpenAd& ad);
+  // Held, and loaded less than four hours before `now`.
+  bool IsAoaAdAvailable(platform::DateTime now) const;
+  // The log lines of a shown ad, written before its signals.
+  void AttachLogLines(platform::sdk::ads_mobile::IAppOpenAd& ad);
   std::shared_ptr<const AdInfo> Info() const;
-  void ReleaseShownAd();
 
   std::shared_ptr<framework::ILogService> logService_;
   std::shared_ptr<framework::SignalBus> signalBus_;
@@ -88,12 +88,9 @@ class AdMobWrapper final : public IAOAAdService,
   std::shared_ptr<IAdConsent> consent_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 
-  bool isShowingAOAAd_ = false;
-  LoadedAppOpenAd aoaAdLoadedInstance_;
-  std::shared_ptr<platform::sdk::ads_mobile::IAppOpenAd> shownAd_;  // until it closes
-  LoadBackoff backoff_;
-  bool started_ = false;  // the SDK's initialisation has answered
-  bool loading_ = false;  // a load in flight or waiting to be retried
+  AdMobFullScreenAd<AppOpenFormat, platform::sdk::ads_mobile::IAppOpenAd> appOpen_;
+  platform::DateTime loadedTime_;  // of the held ad
+  bool started_ = false;           // the SDK's initialisation has answered
   platform::CancellationTokenSource lifetime_;
 };
 

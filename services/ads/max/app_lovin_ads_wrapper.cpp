@@ -13,7 +13,6 @@
 namespace services {
 
 using platform::sdk::ads_max::MaxAdPosition;
-using platform::sdk::ads_max::MaxReward;
 
 AppLovinAdsWrapper::AppLovinAdsWrapper(std::shared_ptr<framework::ILogService> logService,
                                        std::shared_ptr<framework::SignalBus> signalBus,
@@ -26,7 +25,19 @@ AppLovinAdsWrapper::AppLovinAdsWrapper(std::shared_ptr<framework::ILogService> l
       config_(std::move(config)),
       sdk_(std::move(sdk)),
       prefs_(std::move(prefs)),
-      consent_(std::move(consent)) {}
+      consent_(std::move(consent)),
+      interstitial_(
+          max_tables::Interstitial, *signalBus_, *sdk_, *logService_,
+          [this](const AdPlacement& placement) { return UnitOf<InterstitialFormat>(placement); },
+          [this](const AdPlacement& placement) { InternalLoadInterstitialAd(placement); }),
+      rewarded_(
+          max_tables::Rewarded, *signalBus_, *sdk_, *logService_,
+          [this](const AdPlacement& placement) { return UnitOf<RewardedFormat>(placement); },
+          [this](const AdPlacement& placement) { InternalLoadRewarded(placement); }),
+      appOpen_(
+          max_tables::AppOpen, *signalBus_, *sdk_, *logService_,
+          [this](const AdPlacement&) { return settings().DefaultAOAAdId().Id(); },
+          [this](const AdPlacement& placement) { appOpen_.Load(placement); }) {}
 
 AppLovinAdsWrapper::~AppLovinAdsWrapper() { Dispose(); }
 
@@ -48,8 +59,8 @@ platform::Task<> AppLovinAdsWrapper::StartUp(platform::CancellationToken token) 
   co_await initialised;
   SetUpBanners();
   SetUpMRecs();
-  SetUpInterstitials();
-  SetUpRewarded();
+  interstitial_.SetUp();
+  rewarded_.SetUp();
   SetUpAppOpen();
   isInit_ = true;
   logService_->Log("vantorlog: AppLovinAdsWrapper has been initialized!");
@@ -59,18 +70,15 @@ void AppLovinAdsWrapper::Dispose() {
   lifetime_.Cancel();
   for (auto& remove : removeHandlers_) remove();
   removeHandlers_.clear();
+  interstitial_.Dispose();
+  rewarded_.Dispose();
+  appOpen_.Dispose();
 }
 
 template <class Event, class Handler>
 void AppLovinAdsWrapper::On(Event& event, Handler handler) {
   const auto token = event.Add(std::move(handler));
   removeHandlers_.push_back([&event, token] { event.Remove(token); });
-}
-
-std::shared_ptr<const AdInfo> AppLovinAdsWrapper::InfoOf(const MaxAdInfo& info,
-                                                         const char* format) {
-  return std::make_shared<AdInfo>(std::string(Platform), info.adUnitIdentifier, format,
-                                  info.networkName, info.networkPlacement, info.revenue, "USD");
 }
 
 MaxAdPosition AppLovinAdsWrapper::ConvertToBannerAdPosition(BannerAdsPosition position) {
@@ -100,15 +108,10 @@ std::string AppLovinAdsWrapper::BannerId() const {
   return id;
 }
 
-std::string AppLovinAdsWrapper::InterstitialId(const AdPlacement& placement) const {
+template <class Format>
+std::string AppLovinAdsWrapper::UnitOf(const AdPlacement& placement) const {
   std::string id;
-  TryGetInterstitialPlacementId(placement.Name(), id);
-  return id;
-}
-
-std::string AppLovinAdsWrapper::RewardedId(const AdPlacement& placement) const {
-  std::string id;
-  TryGetRewardPlacementId(placement.Name(), id);
+  (this->*Format::TryGetPlacementId)(placement.Name(), id);
   return id;
 }
 
@@ -129,13 +132,13 @@ bool AppLovinAdsWrapper::TryGetRewardPlacementId(const std::string& placement,
 void AppLovinAdsWrapper::SetUpBanners() {
   auto& events = sdk_->Events().banner;
   On(events.loaded, [this](const std::string&, const MaxAdInfo& info) {
-    signalBus_->Fire(BannerAdLoadedSignal(info.placement, InfoOf(info, "BANNER")));
+    signalBus_->Fire(BannerAdLoadedSignal(info.placement, MaxAdInfoOf(info, "BANNER")));
   });
   On(events.loadFailed, [this](const std::string&, const MaxErrorInfo& error) {
     signalBus_->Fire(BannerAdLoadFailedSignal("empty", error.message));
   });
   On(events.clicked, [this](const std::string&, const MaxAdInfo& info) {
-    signalBus_->Fire(BannerAdClickedSignal(info.placement, InfoOf(info, "BANNER")));
+    signalBus_->Fire(BannerAdClickedSignal(info.placement, MaxAdInfoOf(info, "BANNER")));
   });
   On(events.expanded, [this](const std::string&, const MaxAdInfo& info) {
     signalBus_->Fire(BannerAdPresentedSignal(info.placement));
@@ -200,7 +203,7 @@ void AppLovinAdsWrapper::SetUpMRecs() {
   On(events.loaded, [this](const std::string& unit, const MaxAdInfo& info) {
     mrecBackoff_[unit].Reset();
     sdk_->StartMRecAutoRefresh(unit);
-    signalBus_->Fire(MRecAdLoadedSignal(unit, InfoOf(info, "MREC")));
+    signalBus_->Fire(MRecAdLoadedSignal(unit, MaxAdInfoOf(info, "MREC")));
   });
   On(events.loadFailed, [this](const std::string& unit, const MaxErrorInfo&) {
     sdk_->StopMRecAutoRefresh(unit);
@@ -209,7 +212,7 @@ void AppLovinAdsWrapper::SetUpMRecs() {
     signalBus_->Fire(MRecAdLoadFailedSignal(unit));
   });
   On(events.clicked, [this](const std::string& unit, const MaxAdInfo& info) {
-    signalBus_->Fire(MRecAdClickedSignal(unit, InfoOf(info, "MREC")));
+    signalBus_->Fire(MRecAdClickedSignal(unit, MaxAdInfoOf(info, "MREC")));
   });
 }
 
@@ -227,192 +230,55 @@ void AppLovinAdsWrapper::HideAllMREC() {
   }
 }
 
-// --- interstitial ---
-
-void AppLovinAdsWrapper::SetUpInterstitials() {
-  auto& events = sdk_->Events().interstitial;
-  On(events.hidden, [this](const std::string&, const MaxAdInfo& info) {
-    const AdPlacement& placement = *currentShowingInterstitial_;
-    signalBus_->Fire(InterstitialAdClosedSignal(placement.Name(), InfoOf(info, "INTER")));
-    InternalLoadInterstitialAd(placement);
-  });
-  On(events.displayed, [this](const std::string&, const MaxAdInfo& info) {
-    signalBus_->Fire(InterstitialAdDisplayedSignal(info.placement, InfoOf(info, "INTER")));
-  });
-  On(events.loaded, [this](const std::string&, const MaxAdInfo& info) {
-    signalBus_->Fire(
-        InterstitialAdLoadedSignal(info.placement, info.latencyMillis, InfoOf(info, "INTER")));
-  });
-  On(events.loadFailed, [this](const std::string& unit, const MaxErrorInfo& error) {
-    signalBus_->Fire(InterstitialAdLoadFailedSignal(unit, error.message, error.latencyMillis));
-  });
-  On(events.clicked, [this](const std::string&, const MaxAdInfo& info) {
-    signalBus_->Fire(InterstitialAdClickedSignal(info.placement, InfoOf(info, "INTER")));
-  });
-  On(events.displayFailed, [this](const std::string&, const MaxErrorInfo&, const MaxAdInfo&) {
-    signalBus_->Fire(InterstitialAdDisplayedFailedSignal(currentShowingInterstitial_->Name()));
-  });
-  InternalLoadInterstitialAd(AdPlacement::Default());
-}
+// --- interstitial and rewarded: the slots' own ---
 
 void AppLovinAdsWrapper::InternalLoadInterstitialAd(const AdPlacement& placement) {
-  if (const std::string id = InterstitialId(placement); !id.empty()) sdk_->LoadInterstitial(id);
+  interstitial_.Load(placement);
+}
+
+void AppLovinAdsWrapper::InternalLoadRewarded(const AdPlacement& placement) {
+  rewarded_.Load(placement);
 }
 
 void AppLovinAdsWrapper::LoadInterstitialAd(const std::string& place) {
   InternalLoadInterstitialAd(AdPlacement::PlacementWithName(place));
 }
 
-bool AppLovinAdsWrapper::IsInterstitialAdReady(const std::string& place) {
-  const std::string id = InterstitialId(AdPlacement::PlacementWithName(place));
-  return !id.empty() && sdk_->IsInterstitialReady(id);
-}
-
-void AppLovinAdsWrapper::ShowInterstitialAd(const std::string& place) {
-  const AdPlacement& placement = AdPlacement::PlacementWithName(place);
-  const std::string id = InterstitialId(placement);
-  if (id.empty()) {
-    // Nothing can be shown: the caller and the input lock still hear that the show is over.
-    signalBus_->Fire(InterstitialAdDisplayedFailedSignal(placement.Name()));
-    return;
-  }
-  // Set before the call, so any callback it raises names this show's placement.
-  currentShowingInterstitial_ = &placement;
-  sdk_->ShowInterstitial(id, placement.Name(), "");
-}
-
-// --- rewarded ---
-
-void AppLovinAdsWrapper::SetUpRewarded() {
-  auto& events = sdk_->Events().rewarded;
-  On(events.hidden, [this](const std::string&, const MaxAdInfo& info) {
-    FinishRewarded(InfoOf(info, "REWARDED"));
-  });
-  On(events.receivedReward, [this](const std::string&, const MaxReward&, const MaxAdInfo&) {
-    rewardedCompleted_[currentShowingRewarded_->Name()] = true;
-  });
-  On(events.loaded, [this](const std::string&, const MaxAdInfo& info) {
-    signalBus_->Fire(
-        RewardedAdLoadedSignal(info.placement, info.latencyMillis, InfoOf(info, "REWARDED")));
-  });
-  On(events.loadFailed, [this](const std::string&, const MaxErrorInfo& error) {
-    signalBus_->Fire(RewardedAdLoadFailedSignal("empty", error.message,
-                                                static_cast<float>(error.latencyMillis)));
-  });
-  On(events.clicked, [this](const std::string&, const MaxAdInfo& info) {
-    signalBus_->Fire(RewardedAdClickedSignal(info.placement, InfoOf(info, "REWARDED")));
-  });
-  On(events.displayed, [this](const std::string&, const MaxAdInfo& info) {
-    signalBus_->Fire(RewardedAdDisplayedSignal(info.placement, InfoOf(info, "REWARDED")));
-  });
-  On(events.displayFailed,
-     [this](const std::string& unit, const MaxErrorInfo& error, const MaxAdInfo& info) {
-       // The caller's failure path runs, and a later stray callback finds no kept pair.
-       auto onFailed = std::exchange(rewardedAdFailed_, nullptr);
-       rewardedAdCompletedOneTimeAction_ = nullptr;
-       if (onFailed) onFailed();
-       signalBus_->Fire(RewardedAdShowFailedSignal(unit, error.message, InfoOf(info, "REWARDED")));
-     });
-  InternalLoadRewarded(AdPlacement::Default());
-}
-
-void AppLovinAdsWrapper::FinishRewarded(const std::shared_ptr<const AdInfo>& info) {
-  const AdPlacement& placement = *currentShowingRewarded_;
-  const bool completed = rewardedCompleted_[placement.Name()];
-  auto onCompleted = std::exchange(rewardedAdCompletedOneTimeAction_, nullptr);
-  auto onFailed = std::exchange(rewardedAdFailed_, nullptr);
-  if (completed) {
-    if (onCompleted) onCompleted();
-    signalBus_->Fire(RewardedAdCompletedSignal(placement.Name(), info));
-  } else {
-    if (onFailed) onFailed();
-    signalBus_->Fire(RewardedSkippedSignal(placement.Name(), info));
-  }
-  InternalLoadRewarded(placement);
-  signalBus_->Fire(RewardedAdClosedSignal(placement.Name(), info));
-}
-
-void AppLovinAdsWrapper::InternalLoadRewarded(const AdPlacement& placement) {
-  if (const std::string id = RewardedId(placement); !id.empty()) sdk_->LoadRewardedAd(id);
-}
-
 void AppLovinAdsWrapper::LoadRewardAds(const std::string& place) {
   InternalLoadRewarded(AdPlacement::PlacementWithName(place));
 }
 
+bool AppLovinAdsWrapper::IsInterstitialAdReady(const std::string& place) {
+  return interstitial_.IsReady(AdPlacement::PlacementWithName(place));
+}
+
 bool AppLovinAdsWrapper::IsRewardedAdReady(const std::string& place) {
-  const std::string id = RewardedId(AdPlacement::PlacementWithName(place));
-  return !id.empty() && sdk_->IsRewardedAdReady(id);
+  return rewarded_.IsReady(AdPlacement::PlacementWithName(place));
+}
+
+void AppLovinAdsWrapper::ShowInterstitialAd(const std::string& place) {
+  interstitial_.Show(AdPlacement::PlacementWithName(place));
 }
 
 void AppLovinAdsWrapper::ShowRewardedAd(const std::string& place, std::function<void()> onCompleted,
                                         std::function<void()> onFailed) {
-  const AdPlacement& placement = AdPlacement::PlacementWithName(place);
-  const std::string id = RewardedId(placement);
-  if (id.empty()) {
-    // Nothing can be shown: the caller's failure path runs and the show is reported as failed.
-    if (onFailed) onFailed();
-    signalBus_->Fire(RewardedAdShowFailedSignal(placement.Name(), std::string(NoAdMessage), {}));
-    return;
-  }
-  rewardedAdCompletedOneTimeAction_ = std::move(onCompleted);
-  rewardedAdFailed_ = std::move(onFailed);
-  rewardedCompleted_[placement.Name()] = false;
-  currentShowingRewarded_ = &placement;
-  sdk_->ShowRewardedAd(id, placement.Name(), "");
+  rewarded_.Show(AdPlacement::PlacementWithName(place), std::move(onCompleted),
+                 std::move(onFailed));
 }
 
 // --- app-open ---
 
 void AppLovinAdsWrapper::SetUpAppOpen() {
-  const std::string id = settings().DefaultAOAAdId().Id();
-  if (id.empty()) return;
+  if (settings().DefaultAOAAdId().Id().empty()) return;
   logService_->Log("vantorlog: applovin: InitAOAAds");
-  auto& events = sdk_->Events().appOpen;
-  On(events.hidden, [this, id](const std::string& unit, const MaxAdInfo& info) {
-    logService_->Log("vantorlog: OnAppOpenDismissedEvent: " + unit);
-    signalBus_->Fire(AppOpenFullScreenContentClosedSignal("", InfoOf(info, "AOA")));
-    sdk_->LoadAppOpenAd(id);
-    isShowingAOAAd_ = false;
-  });
-  On(events.loaded, [this](const std::string& unit, const MaxAdInfo& info) {
-    logService_->Log("vantorlog: OnAppOpenLoadedEvent: " + unit);
-    signalBus_->Fire(AppOpenLoadedSignal(unit, InfoOf(info, "AOA")));
-  });
-  On(events.loadFailed, [this](const std::string& unit, const MaxErrorInfo& error) {
-    logService_->Log("vantorlog: OnAppOpenLoadFailedEvent: " + error.message);
-    signalBus_->Fire(AppOpenLoadFailedSignal(unit));
-  });
-  On(events.clicked, [this](const std::string& unit, const MaxAdInfo& info) {
-    logService_->Log("vantorlog: OnAppOpenClickedEvent: " + unit);
-    signalBus_->Fire(AppOpenClickedSignal(unit, InfoOf(info, "AOA")));
-  });
-  On(events.displayed, [this](const std::string& unit, const MaxAdInfo& info) {
-    logService_->Log("vantorlog: OnAppOpenDisplayedEvent: " + unit);
-    signalBus_->Fire(AppOpenFullScreenContentOpenedSignal(unit, InfoOf(info, "AOA")));
-    isShowingAOAAd_ = true;
-  });
-  On(events.displayFailed,
-     [this](const std::string& unit, const MaxErrorInfo& error, const MaxAdInfo&) {
-       logService_->Log("vantorlog: OnAppOpenDisplayFailedEvent: " + error.message);
-       signalBus_->Fire(AppOpenFullScreenContentFailedSignal(unit, error.message));
-     });
-  sdk_->LoadAppOpenAd(id);
+  appOpen_.SetUp();
 }
 
-bool AppLovinAdsWrapper::IsAOAReady() {
-  const std::string id = settings().DefaultAOAAdId().Id();
-  return !id.empty() && sdk_->IsAppOpenAdReady(id) && !isShowingAOAAd_;
-}
+bool AppLovinAdsWrapper::IsAOAReady() { return appOpen_.IsReady(AdPlacement::Default()); }
 
 void AppLovinAdsWrapper::ShowAOAAds() {
-  const std::string id = settings().DefaultAOAAdId().Id();
-  if (id.empty()) {
-    signalBus_->Fire(AppOpenFullScreenContentFailedSignal("", std::string(NoAdMessage)));
-    return;
-  }
-  sdk_->ShowAppOpenAd(id, "", "");
-  sdk_->LoadAppOpenAd(id);
+  appOpen_.Show(AdPlacement::Default());
+  appOpen_.Load(AdPlacement::Default());
 }
 
 // --- removal ---

@@ -24,6 +24,7 @@
 #include "services/ads/i_aoa_ad_service.hpp"
 #include "services/ads/i_mrec_ad_service.hpp"
 #include "services/ads/load_backoff.hpp"
+#include "services/ads/max/max_full_screen_ad.hpp"
 #include "services/ads/settings/third_parties_config.hpp"
 #include "services/consent/i_ad_consent.hpp"
 
@@ -40,8 +41,8 @@ class AppLovinAdsWrapper : public IAdServices,
                            public IAdLoadService,
                            public IAOAAdService {
  public:
-  static constexpr std::string_view Platform = "applovin_max_sdk";
-  static constexpr std::string_view NoAdMessage = "No ad to show";
+  static constexpr std::string_view Platform = kMaxPlatform;
+  static constexpr std::string_view NoAdMessage = FullScreenAdSlot<InterstitialFormat>::NoAdMessage;
 
   using Dependencies = platform::di::Deps<framework::ILogService, framework::SignalBus,
                                           ThirdPartiesConfig, platform::sdk::ads_max::IMaxSdk,
@@ -86,7 +87,7 @@ class AppLovinAdsWrapper : public IAdServices,
   void ShowAOAAds() override;
   void HideAllMREC() override;
 
-  bool IsShowingAOAAd() const { return isShowingAOAAd_; }
+  bool IsShowingAOAAd() const { return appOpen_.IsOnScreen(); }
 
   static platform::sdk::ads_max::MaxAdPosition ConvertToBannerAdPosition(
       BannerAdsPosition position);
@@ -105,14 +106,11 @@ class AppLovinAdsWrapper : public IAdServices,
   platform::Task<> StartUp(platform::CancellationToken token);
   void SetUpBanners();
   void SetUpMRecs();
-  void SetUpInterstitials();
-  void SetUpRewarded();
   void SetUpAppOpen();
   std::string BannerId() const;
-  std::string InterstitialId(const AdPlacement& placement) const;
-  std::string RewardedId(const AdPlacement& placement) const;
-  static std::shared_ptr<const AdInfo> InfoOf(const MaxAdInfo& info, const char* format);
-  void FinishRewarded(const std::shared_ptr<const AdInfo>& info);
+  // The unit of an interstitial or rewarded placement (empty when it has none).
+  template <class Format>
+  std::string UnitOf(const AdPlacement& placement) const;
   platform::Task<> ReloadMRecAfter(std::string adUnitId, int seconds,
                                    platform::CancellationToken token);
   // Registers `handler` on `event` and remembers how to remove it.
@@ -126,16 +124,13 @@ class AppLovinAdsWrapper : public IAdServices,
   std::shared_ptr<platform::storage::IPlayerPrefs> prefs_;
   std::shared_ptr<IAdConsent> consent_;
 
-  const AdPlacement* currentShowingInterstitial_ = &AdPlacement::Default();
-  const AdPlacement* currentShowingRewarded_ = &AdPlacement::Default();
-  std::map<std::string, bool> rewardedCompleted_;  // by placement name
+  MaxFullScreenAd<InterstitialFormat> interstitial_;
+  MaxFullScreenAd<RewardedFormat> rewarded_;
+  MaxFullScreenAd<AppOpenFormat> appOpen_;
   std::vector<std::string> idMRecCreating_;
   std::map<std::string, LoadBackoff> mrecBackoff_;  // by unit id
   std::map<std::string, std::pair<BannerAdsPosition, BannerSize>> placementToBanner_;
   bool isInit_ = false;
-  std::function<void()> rewardedAdCompletedOneTimeAction_;
-  std::function<void()> rewardedAdFailed_;
-  bool isShowingAOAAd_ = false;
   std::vector<std::function<void()>> removeHandlers_;
   platform::CancellationTokenSource lifetime_;
 };
