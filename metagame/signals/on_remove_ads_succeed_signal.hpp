@@ -1,0 +1,8 @@
+#pragma once
+
+namespace metagame {
+
+// Ads were removed for good.
+struct OnRemoveAdsSucceedSignal {};
+
+}  // namespace metagame

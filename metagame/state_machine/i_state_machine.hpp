@@ -1,0 +1,10 @@
+#pragma once
+
+namespace metagame {
+
+class IStateMachine {
+ public:
+  virtual ~IStateMachine() = default;
+};
+
+}  // namespace metagame

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "framework/data/handle_local_user_data_services.hpp"
+#include "framework/data/user_data_loaded_signal.hpp"
+#include "framework/di/kovix_wrapper.hpp"
+#include "framework/lifecycle/i_initializable.hpp"
+#include "framework/log_service.hpp"
+#include "framework/signals/signal_bus.hpp"
+#include "framework/signals/signal_bus_kovix.hpp"
+#include "metagame/blueprints/tavex_blueprints.hpp"
+#include "metagame/controllers/tavex_controllers.hpp"
+#include "metagame/data/tavex_records.hpp"
+#include "metagame/installer/tavex_local_data_kovix.hpp"
+#include "metagame/installer/tavex_signal_kovix.hpp"
+#include "metagame/internet/internet_service.hpp"
+#include "metagame/testing/fake_currency_flight.hpp"
+#include "metagame/testing/recording_audio_service.hpp"
+#include "platform/core/system_clock.hpp"
+#include "platform/core/test_loop.hpp"
+#include "platform/device/reachability.hpp"
+#include "platform/di/container_builder.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/rect_transform.hpp"
+#include "services/testing/memory_player_prefs.hpp"
+#include "tables/loading/load_blueprint_data_succeed_signal.hpp"
+#include "tables/table_testing.hpp"
+
+namespace metagame::testing {
+
+// The tables of a test, as CSV texts.
+struct MetaTables {
+  std::string currency =
+      "Id,Name,IconAddressable,Max,FlyingObject\nCoin,Coin,coin,1000,FlyingCoin\n"
+      "Gem,Gem,gem,50,FlyingGem\n";
+  std::string item =
+      "Id,Name,Description,ImageAddress,Category,IsDefaultItem\n"
+      "hat_red,Red hat,,hat_red,Hat,true\nhat_blue,Blue hat,,hat_blue,Hat,false\n"
+      "bow,Bow,,bow,Bow,false\n";
+  std::string shop =
+      "Id,UnlockType,CurrencyID,Price\nhat_blue,Ads,Coin,3\nhat_red,SoftCurrency,Coin,10\n";
+  std::string level = "Level,PrefabName,Description,Rewards,AltReward\n1,L1,,,\n2,L2,,,\n3,L3,,,\n";
+  std::string dailyReward =
+      "Day,PackImage,RewardId,RewardValue,RewardImage,Position,Size,SpoilReward,ShowValue\n"
+      "1,,Coin,10,,,,false,true\n2,,Coin,20,,,,false,true\n,,bow,1,,,,false,false\n"
+      "3,,Gem,1,,,,false,true\n";
+  std::string ftue =
+      "Id,EnableTrigger,NextStepId,PreviousSteps,ScreenLocation,RequireTriggerComplete,"
+      "RequireCondition,HighLightPath,ButtonCanClick,Radius,HandAnchor,HandRotation,HandSizeDelta\n"
+      "A,false,,,,,,,false,0,,0|0|0,0|0\n\"B\",false,,\"A,C\",,,,,false,0,,0|0|0,0|0\n"
+      "C,false,,A,,,,,false,0,,0|0|0,0|0\n";
+};
+
+// The meta-game's records, controllers and user-data manager in one scope over a signal bus,
+// a manual clock and loop, preferences in memory, a reachable network, a fake currency flight
+// and recorded sounds. Initialize() starts the services the way the lifecycle bridge does.
+struct MetaCoreScope {
+  explicit MetaCoreScope(const MetaTables& tables = {}) {
+    platform::di::ContainerBuilder builder;
+    builder.Register<framework::KovixWrapper>(platform::di::Lifetime::Scoped)
+        .AsImplementedInterfaces();
+    framework::SignalBusKovix::RegisterSignalBus(builder);
+    framework::SignalBusKovix::DeclareSignal<framework::UserDataLoadedSignal>(builder);
+    framework::SignalBusKovix::DeclareSignal<tables::LoadBlueprintDataSucceedSignal>(builder);
+    TavexSignalKovix::DeclareTavexSignals(builder);
+    builder.RegisterInstance<platform::ISystemClock>(clock);
+    builder.RegisterInstance<platform::storage::IPlayerPrefs>(prefs);
+    builder.Register<framework::LogService>(platform::di::Lifetime::Singleton)
+        .AsImplementedInterfaces();
+    builder.Register<framework::HandleLocalUserDataServices>(platform::di::Lifetime::Singleton)
+        .AsImplementedInterfaces();
+    builder.RegisterInstance<ICurrencyFlight>(flight);
+    builder.RegisterInstance<framework::IAudioService>(audio);
+    builder.RegisterInstance<platform::device::IReachability>(reachability);
+    builder.Register<InternetService>(platform::di::Lifetime::Singleton).AsImplementedInterfaces();
+    Table<TavexCurrencyBlueprint>(builder, tables.currency);
+    Table<TavexItemBlueprint>(builder, tables.item);
+    Table<TavexShopBlueprint>(builder, tables.shop);
+    Table<TavexLevelBlueprint>(builder, tables.level);
+    Table<TavexDailyRewardBlueprint>(builder, tables.dailyReward);
+    Table<TavexFTUEBlueprint>(builder, tables.ftue);
+    TavexLocalDataKovix::RegisterTavexLocalData<framework::ReflectionExtensions::Concat<
+        platform::di::Types<framework::SoundSetting>, TavexRecords, TavexControllers>>(builder);
+    scope = builder.Build();
+    bus = scope->Resolve<framework::SignalBus>();
+  }
+
+  template <class T>
+  std::shared_ptr<T> Get() {
+    return scope->Resolve<T>();
+  }
+
+  void Initialize() {
+    for (const auto& service : scope->ResolveAll<framework::IInitializable>()) {
+      service->Initialize();
+    }
+  }
+  // Loads the records as at start-up (a frame passes) and fails the test on an error.
+  void LoadUserData() {
+    auto load = Get<UserDataManager>()->LoadUserData();
+    loop.Step(platform::TestLoop::kFrame);
+    load.Result();
+  }
+  void TablesLoaded() { bus->Fire<tables::LoadBlueprintDataSucceedSignal>(); }
+  // A new UI rectangle at the top level.
+  platform::RectTransform& Rect(std::string name) {
+    return static_cast<platform::RectTransform&>(
+        engine.CreateGameObject(std::move(name), nullptr, platform::TransformKind::Rect)
+            .GetTransform());
+  }
+
+  template <class T>
+  static void Table(platform::di::ContainerBuilder& builder, const std::string& csv) {
+    auto table = std::make_shared<T>();
+    tables::LoadCsv(*table, csv);
+    builder.RegisterInstance(table);
+  }
+
+  platform::TestLoop loop;
+  platform::Engine engine{loop};
+  std::shared_ptr<platform::ManualSystemClock> clock =
+      std::make_shared<platform::ManualSystemClock>();
+  std::shared_ptr<services::testing::MemoryPlayerPrefs> prefs =
+      std::make_shared<services::testing::MemoryPlayerPrefs>();
+  std::shared_ptr<FakeCurrencyFlight> flight = std::make_shared<FakeCurrencyFlight>();
+  std::shared_ptr<RecordingAudioService> audio = std::make_shared<RecordingAudioService>();
+  std::shared_ptr<platform::device::Reachability> reachability =
+      std::make_shared<platform::device::Reachability>(
+          platform::device::NetworkReachability::ReachableViaLocalAreaNetwork);
+  std::shared_ptr<platform::di::Scope> scope;
+  std::shared_ptr<framework::SignalBus> bus;
+};
+
+}  // namespace metagame::testing
