@@ -1,0 +1,2 @@
+#include "low/base.hpp"
+#include <string>
