@@ -1,22 +1,48 @@
 #include "app/launch_options.hpp"
 
 #include <charconv>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include "platform/storage/app_paths.hpp"
 
 namespace app {
 namespace {
 
 using platform::storage::AppPaths;
-using platform::storage::FlagValue;
+
+// The value of `flag` when args[i] is that flag ("--flag value", moving i to the value, or
+// "--flag=value"); none for any other argument. A flag without its value (at the end, or
+// followed by another option) throws std::invalid_argument.
+std::optional<std::string> FlagValue(std::span<const std::string_view> args, std::size_t& i,
+                                     std::string_view flag) {
+  const std::string_view arg = args[i];
+  if (arg == flag) {
+    if (i + 1 >= args.size() || args[i + 1].starts_with("-")) {
+      throw std::invalid_argument(std::string(flag) + " needs a value");
+    }
+    return std::string(args[++i]);
+  }
+  if (arg.size() > flag.size() && arg.starts_with(flag) && arg[flag.size()] == '=') {
+    return std::string(arg.substr(flag.size() + 1));
+  }
+  return std::nullopt;
+}
+
+std::filesystem::path Folder(std::string_view flag, const std::string& value) {
+  if (value.empty()) throw std::invalid_argument(std::string(flag) + " needs a folder, not ''");
+  return value;
+}
 
 int FrameCount(const std::string& text) {
   int frames = 0;
   const char* end = text.data() + text.size();
   auto [rest, error] = std::from_chars(text.data(), end, frames);
+  if (error == std::errc::result_out_of_range) {
+    throw std::invalid_argument("--frames is at most " +
+                                std::to_string(std::numeric_limits<int>::max()) + ", not '" + text +
+                                "'");
+  }
   if (error != std::errc() || rest != end || frames < 1) {
     throw std::invalid_argument("--frames needs a number of frames of 1 or more, not '" + text +
                                 "'");
@@ -29,7 +55,9 @@ int FrameCount(const std::string& text) {
 LaunchOptions LaunchOptions::Parse(std::span<const std::string_view> args) {
   LaunchOptions options;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--headless") {
+    if (args[i] == "--help" || args[i] == "-h") {
+      options.help = true;
+    } else if (args[i] == "--headless") {
       options.headless = true;
     } else if (auto frames = FlagValue(args, i, "--frames")) {
       options.frames = FrameCount(*frames);
@@ -37,9 +65,13 @@ LaunchOptions LaunchOptions::Parse(std::span<const std::string_view> args) {
       options.ads = platform::sdk::ParseAdsMode(*ads);
       if (!options.ads)
         throw std::invalid_argument("--ads is fill, off or fail, not '" + *ads + "'");
-    } else if (!FlagValue(args, i, AppPaths::kDataDirFlag) &&
-               !FlagValue(args, i, AppPaths::kContentDirFlag)) {
-      throw std::invalid_argument("Unknown option '" + std::string(args[i]) + "'");
+    } else if (auto data = FlagValue(args, i, "--data-dir")) {
+      options.dataDir = Folder("--data-dir", *data);
+    } else if (auto content = FlagValue(args, i, "--content-dir")) {
+      options.contentDir = Folder("--content-dir", *content);
+    } else {
+      throw std::invalid_argument("Unknown option '" + std::string(args[i]) +
+                                  "' (--help lists them)");
     }
   }
   if (options.headless && !options.frames) options.frames = kHeadlessFrames;
@@ -49,6 +81,24 @@ LaunchOptions LaunchOptions::Parse(std::span<const std::string_view> args) {
 LaunchOptions LaunchOptions::FromCommandLine(int argc, const char* const* argv) {
   std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   return Parse(args);
+}
+
+std::string_view LaunchOptions::Usage() {
+  return "Usage: bramblet [options]\n"
+         "  --headless            no window: frames follow one another at once, 600 unless "
+         "--frames\n"
+         "  --frames N            run N frames (N >= 1), then quit\n"
+         "  --ads fill|off|fail   how the simulated ad networks answer\n"
+         "  --data-dir DIR        the player's data (default $XDG_DATA_HOME/bramblet, else\n"
+         "                        ~/.local/share/bramblet)\n"
+         "  --content-dir DIR     the game's content (default: content beside the program)\n"
+         "  -h, --help            this text\n"
+         "A value may also follow its option after '=' (--frames=5).\n";
+}
+
+AppPaths LaunchOptions::Paths() const {
+  return AppPaths(dataDir ? *dataDir : AppPaths::DefaultDataDir(),
+                  contentDir ? *contentDir : AppPaths::DefaultContentDir());
 }
 
 }  // namespace app

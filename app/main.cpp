@@ -1,8 +1,12 @@
 #include <fmt/format.h>
 
+#include <cstdio>
 #include <exception>
+#include <string_view>
+#include <utility>
 
 #include "app/frame_runner.hpp"
+#include "app/launch_options.hpp"
 #include "app/platform_host.hpp"
 #include "app/quit_signal.hpp"
 #include "platform/core/console.hpp"
@@ -10,7 +14,13 @@
 // The game on the desktop or headless (see app::LaunchOptions for the command line).
 int main(int argc, char** argv) {
   try {
-    app::PlatformHost host(argc, argv);
+    app::LaunchOptions options = app::LaunchOptions::FromCommandLine(argc, argv);
+    if (options.help) {
+      const std::string_view usage = app::LaunchOptions::Usage();
+      std::fwrite(usage.data(), 1, usage.size(), stdout);
+      return 0;
+    }
+    app::PlatformHost host(std::move(options));
     if (!host.Options().headless) {
       platform::Console::LogWarning(
           "Bramblet: the desktop front end is not available yet; running headless in real time");

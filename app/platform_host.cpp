@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
+#include <stdexcept>
+
 #include "framework/tracks/custom_tracks.hpp"
 #include "platform/core/console.hpp"
 #include "platform/engine/catalogue_references.hpp"
@@ -29,6 +32,19 @@ constexpr int kTargetFrameRate = 60;
 constexpr int kScreenWidth = 1080;
 constexpr int kScreenHeight = 1920;
 
+// A missing or empty content folder would run the game with nothing to show.
+void CheckContentDir(const std::filesystem::path& dir) {
+  std::error_code error;
+  if (!std::filesystem::is_directory(dir, error)) {
+    throw std::runtime_error(
+        fmt::format("The content folder {} is missing; pass --content-dir DIR", dir.string()));
+  }
+  if (std::filesystem::is_empty(dir, error)) {
+    throw std::runtime_error(
+        fmt::format("The content folder {} is empty; pass --content-dir DIR", dir.string()));
+  }
+}
+
 std::shared_ptr<AssetCatalogue> MakeCatalogue(
     const platform::storage::AppPaths& paths, platform::FrameLoop& loop, platform::Engine& engine,
     std::shared_ptr<const platform::media::SequenceTypes> sequences) {
@@ -38,8 +54,10 @@ std::shared_ptr<AssetCatalogue> MakeCatalogue(
   platform::ui::RegisterSpriteLoader(loaders);
   platform::media::RegisterAudioClipLoader(loaders);
   platform::media::RegisterSequenceLoader(loaders, std::move(sequences));
-  auto catalogue = std::make_shared<AssetCatalogue>(CatalogueIndex::Load(paths.ContentDir()),
-                                                    std::move(loaders), loop);
+  CatalogueIndex index = CatalogueIndex::Load(paths.ContentDir());
+  // Broken content is found now, not when a player first opens the screen that needs it.
+  index.CheckFiles();
+  auto catalogue = std::make_shared<AssetCatalogue>(std::move(index), std::move(loaders), loop);
   platform::ConnectCatalogueScenes(*catalogue, engine);
   platform::ReferToCatalogue<platform::ui::Sprite>(engine, *catalogue, "sprite");
   return catalogue;
@@ -55,8 +73,11 @@ platform::sdk::SimulationSettings LoadSdkSettings(const platform::storage::AppPa
 }  // namespace
 
 PlatformHost::PlatformHost(int argc, const char* const* argv)
-    : options_(LaunchOptions::FromCommandLine(argc, argv)),
-      paths_(platform::storage::AppPaths::FromCommandLine(argc, argv)),
+    : PlatformHost(LaunchOptions::FromCommandLine(argc, argv)) {}
+
+PlatformHost::PlatformHost(LaunchOptions options)
+    : options_(std::move(options)),
+      paths_(options_.Paths()),
       engine_(loop_),
       input_(loop_),
       screen_(kScreenWidth, kScreenHeight),
@@ -66,13 +87,16 @@ PlatformHost::PlatformHost(int argc, const char* const* argv)
   platform::media::RegisterMediaComponents(engine_.Components());
   screenflow::RegisterScreenFlowComponents(engine_.Components());
   framework::RegisterCustomTracks(*sequenceTypes_);
+  CheckContentDir(paths_.ContentDir());
   catalogue_ = MakeCatalogue(paths_, loop_, engine_, sequenceTypes_);
+  paths_.EnsureDataDir();
+  dataDirLock_.emplace(paths_.DataDir());
   prefs_ = platform::storage::SqlitePlayerPrefs::Open(paths_);
   sdkSettings_ = LoadSdkSettings(paths_, options_);
   application_ = std::make_shared<platform::device::DesktopApplication>();
-  platform::Console::Log(fmt::format("Bramblet: content {} ({} catalogue assets), data {}",
-                                     paths_.ContentDir().string(), catalogue_->Index().Size(),
-                                     paths_.DataDir().string()));
+  platform::Console::Log(fmt::format(
+      "Bramblet: data folder {}, content folder {} ({} catalogue assets)",
+      paths_.DataDir().string(), paths_.ContentDir().string(), catalogue_->Index().Size()));
 }
 
 PlatformHost::~PlatformHost() = default;

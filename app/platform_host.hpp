@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "app/launch_options.hpp"
 #include "platform/core/frame_loop.hpp"
@@ -12,6 +13,7 @@
 #include "platform/sdk/simulation_settings.hpp"
 #include "platform/storage/app_paths.hpp"
 #include "platform/storage/asset_catalogue.hpp"
+#include "platform/storage/data_dir_lock.hpp"
 #include "platform/storage/player_prefs.hpp"
 
 namespace app {
@@ -23,8 +25,11 @@ namespace app {
 // the SDK simulation settings and the application facade. Main thread only.
 class PlatformHost {
  public:
-  // Reads the command line (LaunchOptions, storage::AppPaths); throws std::invalid_argument for a
-  // bad one.
+  // Throws std::runtime_error naming the folder for a content folder that is missing or empty,
+  // a catalogue entry whose file is missing, a data folder that another copy of the game holds or
+  // that cannot be used, and preferences that cannot be opened.
+  explicit PlatformHost(LaunchOptions options);
+  // Reads the command line first; throws std::invalid_argument for a bad one.
   PlatformHost(int argc, const char* const* argv);
   ~PlatformHost();
   PlatformHost(const PlatformHost&) = delete;
@@ -50,6 +55,8 @@ class PlatformHost {
  private:
   LaunchOptions options_;
   platform::storage::AppPaths paths_;
+  // Held until everything that writes the data folder is gone.
+  std::optional<platform::storage::DataDirLock> dataDirLock_;
   platform::FrameLoop loop_;
   platform::Engine engine_;
   platform::input::Input input_;

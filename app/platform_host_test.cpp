@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/frame_runner.hpp"
+#include "app/quit_signal.hpp"
 #include "platform/core/console.hpp"
 #include "platform/engine/material.hpp"
 #include "platform/engine/prefab.hpp"
@@ -42,7 +45,13 @@ class PlatformHostTest : public ::testing::Test {
 TEST_F(PlatformHostTest, AHeadlessRunOfTheShippedContentQuitsAndSavesThePreferences) {
   platform::ConsoleCapture console;
   auto host = Start({"--headless", "--frames", "3", "--ads", "off"});
-  EXPECT_FALSE(console.Contains("No asset catalogue"));
+  const auto lines = console.Texts(platform::LogLevel::Info);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(lines.back().find("data folder " + data.Path().string()), std::string::npos)
+      << lines.back();
+  EXPECT_NE(lines.back().find("content folder " + host->Paths().ContentDir().string()),
+            std::string::npos)
+      << lines.back();
   EXPECT_EQ(host->SdkSettings().ads, platform::sdk::AdsMode::Off);
   EXPECT_EQ(host->SdkSettings().dataDir, data.Path());
   auto& listener = host->GetEngine().CreateGameObject("Listener").AddComponent<QuitListener>();
@@ -85,6 +94,65 @@ TEST_F(PlatformHostTest, EveryKindOfTheCatalogueLoadsWithItsLoader) {
   ASSERT_NE(image, nullptr);
   EXPECT_EQ(image->GetSprite()->size, platform::Vector2(64, 32)) << "the catalogue's sprite";
   EXPECT_NE(engine.FindObjectOfType<platform::media::AudioSource>(), nullptr);
+}
+
+// What the host refuses to start with, and the line that says why.
+TEST_F(PlatformHostTest, BrokenFoldersStopTheStartNamingTheFolder) {
+  platform::storage::TempDir scratch;
+  std::filesystem::create_directory(scratch / "empty");
+  std::filesystem::create_directory(scratch / "broken");
+  std::ofstream(scratch / "broken/catalogue.json")
+      << R"({"Home": {"type": "prefab", "file": "Views/Home.prefab"}})";
+  std::ofstream(scratch / "file") << "x";
+  const struct {
+    std::vector<std::string> args;
+    std::string message;
+  } cases[] = {
+      {{"--content-dir", (scratch / "missing").string()},
+       "The content folder " + (scratch / "missing").string() +
+           " is missing; pass --content-dir DIR"},
+      {{"--content-dir", (scratch / "empty").string()},
+       "The content folder " + (scratch / "empty").string() + " is empty; pass --content-dir DIR"},
+      {{"--content-dir", (scratch / "broken").string()},
+       "The asset catalogue names files that are missing: Views/Home.prefab (\"Home\")"},
+      {{"--data-dir", (scratch / "file").string()},
+       "Cannot use the data folder " + (scratch / "file").string() + ": Not a directory"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    std::vector<const char*> argv = {"bramblet", "--headless"};
+    for (const auto& arg : c.args) argv.push_back(arg.c_str());
+    try {
+      PlatformHost host(static_cast<int>(argv.size()), argv.data());
+      ADD_FAILURE() << "started";
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(e.what(), c.message);
+    }
+  }
+}
+
+TEST_F(PlatformHostTest, ASecondCopyOnTheSameDataFolderRefusesToStart) {
+  auto first = Start({"--headless"}, Fixture());
+  first->Prefs()->SetInt("Launches", 1);
+  try {
+    Start({"--headless"}, Fixture());
+    ADD_FAILURE() << "two copies on one data folder";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("Another copy of the game is running on the data folder " +
+                                         data.Path().string()),
+              std::string::npos)
+        << e.what();
+  }
+  first->Quit();
+  first.reset();
+  EXPECT_EQ(Start({"--headless"}, Fixture())->Prefs()->GetInt("Launches"), 1);
+}
+
+TEST(QuitSignal, AClosedTerminalAsksToQuitLikeCtrlC) {
+  InstallQuitSignalHandlers();
+  EXPECT_FALSE(QuitSignalled());
+  std::raise(SIGHUP);
+  EXPECT_TRUE(QuitSignalled());
 }
 
 }  // namespace

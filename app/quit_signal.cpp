@@ -17,6 +17,7 @@ extern "C" void OnQuitSignal(int signal) {
 void InstallQuitSignalHandlers() {
   std::signal(SIGINT, OnQuitSignal);
   std::signal(SIGTERM, OnQuitSignal);
+  std::signal(SIGHUP, OnQuitSignal);  // the terminal closed
 }
 
 bool QuitSignalled() { return signalled != 0; }

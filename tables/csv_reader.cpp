@@ -133,8 +133,10 @@ void CsvReader::ParseQuotedCell() {
       throw CsvException(
           fmt::format("The quoted field that starts on line {} is not closed.", startLine));
     }
-    if (*p == '\n') {
+    if (*p == '\n' || *p == '\r') {
+      // As records end: "\r\n", "\r" and "\n" are one line break each.
       ++line_;
+      if (*p == '\r' && p + 1 != end_ && p[1] == '\n') ++p;
     } else if (*p == '"') {
       if (p + 1 == end_ || p[1] != '"') break;
       escaped = true;

@@ -105,6 +105,22 @@ TEST(CsvReader, FindsColumnsByExactNameAndRejectsMissingOrAmbiguousOnes) {
   }
 }
 
+// Line breaks inside a quoted cell count as the ones between records do.
+TEST(CsvReader, LinesAfterLineBreaksInQuotedCellsCountEveryKindOfBreak) {
+  for (const char* inner : {"\r", "\n", "\r\n"}) {
+    SCOPED_TRACE(testing::PrintToString(std::string(inner)));
+    const std::string text = std::string("A\n\"one") + inner + "two" + inner + "three\"\n\"x\"y\n";
+    CsvReader reader(text);
+    ASSERT_TRUE(reader.Read());
+    try {
+      reader.Read();
+      FAIL();
+    } catch (const CsvException& e) {
+      EXPECT_NE(std::string(e.what()).find("line 5"), std::string::npos) << e.what();
+    }
+  }
+}
+
 TEST(CsvReader, RejectsUnclosedQuotesAndTextAfterAClosingQuote) {
   {
     CsvReader reader("A\n1\n\"open,\n2\n");

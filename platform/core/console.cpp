@@ -12,14 +12,19 @@ namespace {
 struct ConsoleState {
   std::mutex mutex;
   std::vector<ConsoleCapture*> captures;
-  std::shared_ptr<spdlog::logger> logger;
+  // Errors go to standard error, everything else to standard output.
+  std::shared_ptr<spdlog::logger> out;
+  std::shared_ptr<spdlog::logger> errors;
 
   ConsoleState() {
-    logger = spdlog::stderr_color_mt("console");
-    logger->set_pattern("%^[%l]%$ %v");
-    // Tests capture what they need; a quiet console keeps their output readable.
-    if (const char* level = std::getenv("BRAMBLET_CONSOLE_LEVEL")) {
-      logger->set_level(spdlog::level::from_str(level));
+    out = spdlog::stdout_color_mt("console");
+    errors = spdlog::stderr_color_mt("console errors");
+    for (auto* logger : {out.get(), errors.get()}) {
+      logger->set_pattern("%^[%l]%$ %v");
+      // Tests capture what they need; a quiet console keeps their output readable.
+      if (const char* level = std::getenv("BRAMBLET_CONSOLE_LEVEL")) {
+        logger->set_level(spdlog::level::from_str(level));
+      }
     }
   }
 };
@@ -55,16 +60,16 @@ void Console::Write(LogLevel level, std::string_view text) {
   }
   switch (level) {
     case LogLevel::Info:
-      state.logger->info("{}", text);
+      state.out->info("{}", text);
       break;
     case LogLevel::Warning:
-      state.logger->warn("{}", text);
+      state.out->warn("{}", text);
       break;
     case LogLevel::Error:
-      state.logger->error("{}", text);
+      state.errors->error("{}", text);
       break;
     case LogLevel::Exception:
-      state.logger->critical("{}", text);
+      state.errors->critical("{}", text);
       break;
   }
 }

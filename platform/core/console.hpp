@@ -10,8 +10,9 @@ namespace platform {
 
 enum class LogLevel { Info, Warning, Error, Exception };
 
-// The engine console: one process-wide log that any thread may write to. Messages keep any
-// markup they carry ("<color=#FF0000>...</color>"); the console does not interpret it.
+// The engine console: one process-wide log that any thread may write to, errors and exceptions to
+// standard error, the rest to standard output. Messages keep any markup they carry
+// ("<color=#FF0000>...</color>"); the console does not interpret it.
 class Console {
  public:
   static void Log(std::string_view text);

@@ -78,10 +78,22 @@ std::int64_t UtcToLocalTicks(std::int64_t utcTicks) {
 }
 
 // The offset at the local time is the offset at the instant it names; one correction step finds
-// it (a local time skipped by a daylight-saving change lands on one side of the gap).
-std::int64_t LocalToUtcTicks(std::int64_t localTicks) {
+// it (a local time skipped by a daylight-saving change lands on one side of the gap). Not
+// clamped: at the ends of the range the instant may lie outside it.
+std::int64_t LocalOffsetAtLocal(std::int64_t localTicks) {
   const std::int64_t guess = localTicks - LocalOffsetAtUtc(localTicks);
-  return ClampTicks(localTicks - LocalOffsetAtUtc(guess));
+  return LocalOffsetAtUtc(guess);
+}
+
+std::int64_t LocalToUtcTicks(std::int64_t localTicks) {
+  return ClampTicks(localTicks - LocalOffsetAtLocal(localTicks));
+}
+
+// An offset as the round-trip text writes it: whole minutes, the sign apart.
+std::int64_t OffsetMinutes(std::int64_t offsetTicks) {
+  const std::int64_t minutes =
+      (offsetTicks < 0 ? -offsetTicks : offsetTicks) / TimeSpan::TicksPerMinute;
+  return offsetTicks < 0 ? -minutes : minutes;
 }
 
 void AppendNumber(std::string& out, std::int64_t value, int width) {
@@ -228,7 +240,7 @@ std::string DateTime::ToString(std::string_view format) const {
       case 'K':
         expect(1);
         if (kind_ == DateTimeKind::Utc) out.push_back('Z');
-        if (kind_ == DateTimeKind::Local) AppendOffset(out, ticks_ - LocalToUtcTicks(ticks_));
+        if (kind_ == DateTimeKind::Local) AppendOffset(out, LocalOffsetAtLocal(ticks_));
         break;
       case 'F':
       case 'g':
@@ -298,6 +310,11 @@ std::optional<DateTime> DateTime::TryParseRoundTrip(std::string_view text) {
   }
   const std::int64_t offset =
       offsetHours * TimeSpan::TicksPerHour + offsetMinutes * TimeSpan::TicksPerMinute;
+  // Text this zone wrote names its own local time: kept as it is, so the ends of the range (whose
+  // instants may lie outside it) and offsets of seconds (old local mean times) read back exactly.
+  if (OffsetMinutes(LocalOffsetAtLocal(ticks)) == OffsetMinutes(west ? -offset : offset)) {
+    return DateTime(ticks, DateTimeKind::Local);
+  }
   const std::int64_t utc = west ? ticks + offset : ticks - offset;
   if (utc < 0 || utc > MaxTicks) return std::nullopt;
   return DateTime(UtcToLocalTicks(utc), DateTimeKind::Local);

@@ -130,6 +130,32 @@ TEST(DateTime, RoundTripTextKeepsTicksAndKind) {
   }
 }
 
+// The records' "not set yet" value is the minimum, kept as local time: it, the maximum and any
+// time read back exactly, east and west of UTC, with daylight saving and with an offset of
+// seconds (as zones had before standard time).
+TEST(DateTime, LocalExtremesRoundTripInEveryZone) {
+  for (const char* tz :
+       {"ABC-7", "ABC-14", "XYZ+5", "XYZ+12", "UTC0", "EST5EDT,M3.2.0,M11.1.0", "LMT-0:19:32"}) {
+    SCOPED_TRACE(tz);
+    ScopedTimeZone zone(tz);
+    for (const DateTime& t :
+         {DateTime::SpecifyKind(DateTime::MinValue(), kLocal),
+          DateTime::SpecifyKind(DateTime::MaxValue(), kLocal), DateTime(1, 1, 1, 5, 0, 0, kLocal),
+          DateTime(9999, 12, 31, 20, 0, 0, kLocal), DateTime(2026, 7, 1, 12, 0, 0, kLocal)}) {
+      const auto back = DateTime::TryParseRoundTrip(t.ToString());
+      ASSERT_TRUE(back.has_value()) << t.ToString();
+      EXPECT_EQ(back->Ticks(), t.Ticks()) << t.ToString();
+      EXPECT_EQ(back->Kind(), kLocal);
+    }
+  }
+  ScopedTimeZone east("ABC-7");
+  EXPECT_EQ(DateTime::SpecifyKind(DateTime::MinValue(), kLocal).ToString(),
+            "0001-01-01T00:00:00.0000000+07:00");
+  // Text of another zone still converts through universal time.
+  EXPECT_EQ(DateTime::TryParseRoundTrip("2026-07-01T12:00:00-05:00")->Ticks(),
+            DateTime(2026, 7, 2, 0, 0, 0).Ticks());
+}
+
 TEST(DateTime, ParsesTheRoundTripFormOnly) {
   ScopedTimeZone zone("ABC-7");
   struct Case {

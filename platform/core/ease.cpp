@@ -75,6 +75,9 @@ double FlashCurve(Ease ease, double t, double count) {
 
 double Evaluate(Ease ease, double t, double overshootOrAmplitude, double period) {
   t = std::clamp(t, 0.0, 1.0);
+  // The formulas miss 0 and 1 by a rounding step for some curves (InSine, InBack, OutBack), and a
+  // tween must stop exactly on its end value. The flash curves end by their own count.
+  if ((t == 0 || t == 1) && ease < Ease::Flash) return t;
   switch (ease) {
     case Ease::Linear:
       return t;

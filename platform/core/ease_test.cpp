@@ -17,12 +17,16 @@ constexpr Ease kAll[] = {Ease::Linear,     Ease::InSine,       Ease::OutSine,   
                          Ease::InOutBack,  Ease::InBounce,     Ease::OutBounce, Ease::InOutBounce,
                          Ease::Flash,      Ease::InFlash,      Ease::OutFlash,  Ease::InOutFlash};
 
-TEST(Ease, EveryCurveRunsFromZeroToOne) {
+TEST(Ease, EveryCurveRunsExactlyFromZeroToOne) {
   for (Ease e : kAll) {
-    EXPECT_NEAR(0, Evaluate(e, 0), 1e-12) << static_cast<int>(e);
-    EXPECT_NEAR(1, Evaluate(e, 1), 1e-12) << static_cast<int>(e);
-    EXPECT_NEAR(1, Evaluate(e, 3), 1e-12) << static_cast<int>(e);  // clamped
+    for (double overshoot : {kEaseDefault, 0.5, 3.0}) {
+      EXPECT_EQ(0, Evaluate(e, 0, overshoot)) << static_cast<int>(e);
+      EXPECT_EQ(0, Evaluate(e, -1, overshoot)) << static_cast<int>(e);  // clamped
+      EXPECT_EQ(1, Evaluate(e, 1, overshoot)) << static_cast<int>(e);
+      EXPECT_EQ(1, Evaluate(e, 3, overshoot)) << static_cast<int>(e);
+    }
   }
+  EXPECT_EQ(0, Evaluate(Ease::Flash, 1, 2));  // an even count ends on the start value
 }
 
 TEST(Ease, KnownValues) {

@@ -42,10 +42,39 @@ void JsonAdapter<DateTime>::Read(const Json& json, DateTime& value) {
   value = *parsed;
 }
 
+void CheckJsonText(std::string_view text) {
+  int depth = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\0') {
+      throw JsonError("", "malformed text: a NUL byte at offset " + std::to_string(i));
+    }
+    if (inString) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxJsonDepth) {
+        throw JsonError("", "malformed text: nested deeper than " + std::to_string(kMaxJsonDepth) +
+                                " levels at offset " + std::to_string(i));
+      }
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+}
+
 Json ParseJson(std::string_view text) {
+  CheckJsonText(text);
   try {
     return Json::parse(text.begin(), text.end());
-  } catch (const Json::parse_error& error) {
+  } catch (const Json::exception& error) {
+    // Parse errors and numbers too large for a double alike.
     throw JsonError("", std::string("malformed text: ") + error.what());
   }
 }
@@ -65,6 +94,10 @@ std::string SegmentText(JsonKey at) {
   text.reserve(at.key.size() + 2);
   text.append("[").append(at.key).append("]");
   return text;
+}
+
+void ThrowJsonTooDeep() {
+  throw JsonError("", "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
 }
 
 void ThrowJsonTypeMismatch(std::string_view expected, const Json& actual) {

@@ -75,8 +75,16 @@ struct JsonAdapter<DateTime> {
   static void Read(const Json& json, DateTime& value);
 };
 
-// Parses text; malformed text throws JsonError.
+// How deeply arrays and objects may nest, in text and in the values read and written: deeper
+// input is refused with a JsonError instead of exhausting the stack.
+inline constexpr int kMaxJsonDepth = 256;
+
+// Parses text; malformed text, a number out of range, bytes after the value (a NUL byte too) or
+// nesting deeper than kMaxJsonDepth throw JsonError.
 Json ParseJson(std::string_view text);
+// The checks ParseJson makes before the library reads the text (which stops at a NUL byte and
+// nests without a limit): throws JsonError for a NUL byte or nesting deeper than kMaxJsonDepth.
+void CheckJsonText(std::string_view text);
 // Compact text (no indentation); invalid UTF-8 in strings is replaced, never thrown on.
 std::string DumpJson(const Json& json);
 
@@ -163,10 +171,27 @@ std::string SegmentText(std::string_view member);
 std::string SegmentText(JsonIndex at);
 std::string SegmentText(JsonKey at);
 
+// Counts the levels of the value being read or written on this thread (tables are read on
+// workers); one past kMaxJsonDepth throws JsonError.
+inline thread_local int jsonDepth = 0;
+[[noreturn]] void ThrowJsonTooDeep();
+struct JsonDepthGuard {
+  JsonDepthGuard() {
+    if (++jsonDepth > kMaxJsonDepth) {
+      --jsonDepth;
+      ThrowJsonTooDeep();
+    }
+  }
+  ~JsonDepthGuard() { --jsonDepth; }
+  JsonDepthGuard(const JsonDepthGuard&) = delete;
+  JsonDepthGuard& operator=(const JsonDepthGuard&) = delete;
+};
+
 // Runs action, reporting a failure as one level further down, at segment.
 template <typename Segment, typename Action>
 void Within(const Segment& segment, Action&& action) {
   try {
+    const JsonDepthGuard depth;
     action();
   } catch (const JsonError& error) {
     throw error.Within(SegmentText(segment));

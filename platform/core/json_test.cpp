@@ -84,6 +84,12 @@ REFLECT(Everything, Text, Flag, Small, Big, Byte, Ratio, Precise, Feeling, Numbe
         MaybeNumber, MaybeNothing, Nested, Universal, Local, Never, NoPet, PlainPet, DerivedPet,
         Progress);
 
+// A member type that contains itself, as a tree of nodes does.
+struct Node {
+  std::vector<Node> Children;
+};
+REFLECT(Node, Children);
+
 // A wrapper with its own JSON form, as an observable value is written.
 template <typename T>
 struct Observable {
@@ -304,6 +310,65 @@ TEST_F(JsonSerialization, BadInputThrowsNamingTheMember) {
   } catch (const JsonError& error) {
     EXPECT_EQ(error.Path(), "");
     EXPECT_NE(error.Problem().find("malformed text"), std::string::npos) << error.what();
+  }
+}
+
+// Whatever the text holds, the layer's own error comes out, never one of the library's.
+TEST_F(JsonSerialization, TextOutsideTheFormatIsTheLayersError) {
+  const std::string deepArray = std::string(30000, '[') + std::string(30000, ']');
+  const std::string tooDeep =
+      std::string(kMaxJsonDepth + 1, '[') + std::string(kMaxJsonDepth + 1, ']');
+  const struct {
+    std::string text;
+    const char* problem;
+  } cases[] = {
+      {"1E400", "number overflow"},
+      {"[1,1,1e999]", "number overflow"},
+      {std::string("123\0", 4), "a NUL byte at offset 3"},
+      {std::string("{}\0{\"x\":", 8), "a NUL byte at offset 2"},
+      {"{} {}", "syntax error"},
+      {deepArray, "nested deeper than 256 levels"},
+      {tooDeep, "nested deeper than 256 levels"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 20));
+    try {
+      ParseJson(c.text);
+      ADD_FAILURE() << "no error";
+    } catch (const JsonError& error) {
+      EXPECT_NE(error.Problem().find(c.problem), std::string::npos) << error.what();
+    }
+  }
+  // Brackets inside strings are text, and the deepest nesting allowed reads.
+  EXPECT_EQ(ParseJson(R"(["[[[{"])").size(), 1u);
+  const std::string deepest = std::string(kMaxJsonDepth, '[') + std::string(kMaxJsonDepth, ']');
+  EXPECT_TRUE(ParseJson(deepest).is_array());
+}
+
+TEST_F(JsonSerialization, AValueNestedTooDeepIsRefusedReadingAndWriting) {
+  const auto nested = [](int levels) {
+    Node root;
+    Node* at = &root;
+    for (int i = 1; i < levels; ++i) at = &at->Children.emplace_back();
+    return root;
+  };
+  // Each level is an object and an array: the deepest tree that fits, and one more level.
+  const Node fits = nested(kMaxJsonDepth / 2);
+  EXPECT_EQ(ToJson(fits), ParseJson(SerializeJson(fits)));
+  EXPECT_THROW(SerializeJson(nested(kMaxJsonDepth / 2 + 1)), JsonError);
+  EXPECT_THROW(SerializeJson(nested(30000)), JsonError);
+  // Text deeper than the limit never reaches the reader; a value built in memory may.
+  Json deep = Json::object();
+  Json* at = &deep;
+  for (int i = 0; i < 3000; ++i) {
+    at = &(*at)["Children"].emplace_back(Json::object());
+  }
+  try {
+    FromJson<Node>(deep);
+    ADD_FAILURE() << "no error";
+  } catch (const JsonError& error) {
+    EXPECT_EQ(error.Problem(), "nested deeper than 256 levels");
+    EXPECT_TRUE(error.Path().starts_with("Children[0].Children[0]")) << error.Path().substr(0, 40);
   }
 }
 

@@ -12,10 +12,8 @@ namespace platform::device {
 namespace {
 
 std::vector<std::string> ReadList(const std::filesystem::path& file) {
-  auto text = storage::ReadFile(file);
-  if (!text) throw std::runtime_error("Cannot read the name list " + file.string());
   std::vector<std::string> names;
-  std::istringstream lines(*text);
+  std::istringstream lines(storage::ReadFileOrThrow(file));
   for (std::string line; std::getline(lines, line);) {
     while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
     if (!line.empty() && line.front() != '#') names.push_back(std::move(line));

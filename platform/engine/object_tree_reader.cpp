@@ -49,7 +49,7 @@ GameObject& ObjectTreeReader::ReadPrefab(const Json& json, Scene& scene) {
   pending_.clear();
   created_.clear();
   try {
-    GameObject& root = ReadObject(json, nullptr, scene, "");
+    GameObject& root = ReadObject(json, nullptr, scene, "", 1);
     detail::ReferenceScope references(root);
     ReadPendingFields();
     return root;
@@ -72,7 +72,7 @@ void ObjectTreeReader::ReadScene(const Json& json, Scene& scene) {
     if (objects != json.end()) {
       if (!objects->is_array()) Fail("", "\"objects\" must be an array");
       for (std::size_t i = 0; i < objects->size(); ++i) {
-        ReadObject((*objects)[i], nullptr, scene, IndexSegment(i));
+        ReadObject((*objects)[i], nullptr, scene, IndexSegment(i), 1);
       }
     }
     detail::ReferenceScope references(scene);
@@ -90,7 +90,10 @@ void ObjectTreeReader::Discard() {
 }
 
 GameObject& ObjectTreeReader::ReadObject(const Json& json, Transform* parent, Scene& scene,
-                                         const std::string& where) {
+                                         const std::string& where, int depth) {
+  if (depth > kMaxDepth) {
+    Fail(where, "objects nested deeper than " + std::to_string(kMaxDepth) + " levels");
+  }
   if (!json.is_object()) Fail(where, "an object is expected");
   const auto name = json.find("name");
   if (name == json.end() || !name->is_string()) Fail(where, "\"name\" must be a string");
@@ -121,7 +124,7 @@ GameObject& ObjectTreeReader::ReadObject(const Json& json, Transform* parent, Sc
       const auto childName = child.is_object() ? child.find("name") : child.end();
       const bool named = child.is_object() && childName != child.end() && childName->is_string();
       ReadObject(child, &object.GetTransform(), scene,
-                 path + "/" + (named ? childName->get<std::string>() : IndexSegment(i)));
+                 path + "/" + (named ? childName->get<std::string>() : IndexSegment(i)), depth + 1);
     }
   }
   return object;

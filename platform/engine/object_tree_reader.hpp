@@ -32,6 +32,9 @@ class Transform;
 // into the given scene; any failure throws PrefabError and leaves nothing of the tree behind.
 class ObjectTreeReader {
  public:
+  // Objects nested deeper than this are refused (engine walks over a tree are recursive).
+  static constexpr int kMaxDepth = 100;
+
   ObjectTreeReader(Engine& engine, std::string file);
 
   // Parses text; malformed text is a PrefabError naming the file.
@@ -49,7 +52,7 @@ class ObjectTreeReader {
   };
 
   GameObject& ReadObject(const Json& json, Transform* parent, Scene& scene,
-                         const std::string& where);
+                         const std::string& where, int depth);
   void ReadTransform(const Json& json, GameObject& object, const std::string& where) const;
   template <class V, class Apply>
   void ReadVector(const Json& section, std::string_view key, const std::string& where,

@@ -39,7 +39,7 @@ TEST_F(PrefabLoaderTest, AFileThatDoesNotBuildFailsTheLoadNamingTheFile) {
   const Case cases[] = {
       {"UnknownClass", "Views/UnknownClass.prefab: Broken: "},
       {"Truncated", "Views/Truncated.prefab: "},
-      {"Lost", "cannot read Views/Lost.prefab"},
+      {"Lost", "Views/Lost.prefab: No such file or directory"},
   };
   ConsoleCapture console;
   for (const Case& c : cases) {

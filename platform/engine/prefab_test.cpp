@@ -194,6 +194,8 @@ TEST_F(PrefabTest, BrokenFilesNameTheFileAndTheObjectAndLeaveNothingBehind) {
       {R"({"name": "A", "colour": 1})", "broken.json: A: unknown member 'colour'"},
       {R"({"name": "A", "transform": {"localScale": [1, 2]}})",
        "broken.json: A: localScale: expected an array of 3 numbers"},
+      {R"({"name": "A", "transform": {"localScale": [1, 2, 1e999]}})",
+       "broken.json: malformed text"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -205,6 +207,36 @@ TEST_F(PrefabTest, BrokenFilesNameTheFileAndTheObjectAndLeaveNothingBehind) {
       EXPECT_EQ(e.File(), "broken.json");
     }
     EXPECT_EQ(liveClickers, 0) << "the partial tree is gone";
+  }
+}
+
+TEST_F(PrefabTest, TreesNestedTooDeepAreRefused) {
+  const auto nested = [](int levels) {
+    std::string text;
+    for (int i = 0; i < levels; ++i) {
+      text += R"({"name": "A", "components": [{"class": "Clicker"}], "children": [)";
+    }
+    for (int i = 0; i < levels; ++i) text += "]}";
+    return text;
+  };
+  EXPECT_NO_THROW(Load(nested(ObjectTreeReader::kMaxDepth), "deep.json"));
+  const struct {
+    int levels;
+    const char* problem;
+  } cases[] = {
+      {ObjectTreeReader::kMaxDepth + 1, "objects nested deeper than 100 levels"},
+      {2000, "malformed text: nested deeper than 256 levels"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.levels);
+    try {
+      Load(nested(c.levels), "deep.json");
+      ADD_FAILURE() << "no error";
+    } catch (const PrefabError& e) {
+      EXPECT_EQ(e.File(), "deep.json");
+      EXPECT_NE(std::string(e.what()).find(c.problem), std::string::npos)
+          << std::string(e.what()).substr(0, 200);
+    }
   }
 }
 

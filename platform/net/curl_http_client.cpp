@@ -6,7 +6,9 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -109,6 +111,7 @@ struct CurlHttpClient::Transfer {
   std::string body;
   std::uint64_t bytes = 0;
   std::string writeError;
+  std::optional<std::string> contentLength;  // of the answer being received
 
   void Run(std::unique_ptr<FrameLoop::ExternalWork> work, std::shared_ptr<Transfer> self);
   HttpResponse Perform();
@@ -116,6 +119,7 @@ struct CurlHttpClient::Transfer {
   void Deliver(std::int64_t now, std::int64_t announced);
 
   static std::size_t OnData(char* data, std::size_t, std::size_t size, void* context);
+  static std::size_t OnHeader(char* data, std::size_t, std::size_t size, void* context);
   static int OnProgress(void* context, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t);
 };
 
@@ -135,6 +139,36 @@ std::size_t CurlHttpClient::Transfer::OnData(char* data, std::size_t, std::size_
   } else {
     t->body.append(data, size);
   }
+  return size;
+}
+
+// Two Content-Length headers that disagree leave the body's end in doubt (a smuggling trick):
+// the answer is refused.
+std::size_t CurlHttpClient::Transfer::OnHeader(char* data, std::size_t, std::size_t size,
+                                               void* context) {
+  auto* t = static_cast<Transfer*>(context);
+  std::string_view line(data, size);
+  if (line.starts_with("HTTP/")) {
+    t->contentLength.reset();  // a new answer: after a redirect or an interim one
+    return size;
+  }
+  constexpr std::string_view kName = "content-length:";
+  if (line.size() < kName.size() ||
+      !std::equal(kName.begin(), kName.end(), line.begin(), [](char a, char b) {
+        return a == std::tolower(static_cast<unsigned char>(b));
+      })) {
+    return size;
+  }
+  line.remove_prefix(kName.size());
+  const auto first = line.find_first_not_of(" \t");
+  const auto last = line.find_last_not_of(" \t\r\n");
+  const std::string value(first == std::string_view::npos ? std::string_view()
+                                                          : line.substr(first, last - first + 1));
+  if (t->contentLength && *t->contentLength != value) {
+    t->writeError = "the answer has conflicting Content-Length headers";
+    return 0;
+  }
+  t->contentLength = value;
   return size;
 }
 
@@ -198,6 +232,8 @@ HttpResponse CurlHttpClient::Transfer::Perform() {
   curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.MaxBytes));
   curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Transfer::OnData);
   curl_easy_setopt(c, CURLOPT_WRITEDATA, this);
+  curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
+  curl_easy_setopt(c, CURLOPT_HEADERDATA, this);
   curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &Transfer::OnProgress);
   curl_easy_setopt(c, CURLOPT_XFERINFODATA, this);
   curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);

@@ -52,10 +52,16 @@ class HttpTest : public testing::Test {
 TEST_F(HttpTest, GetsTextAndReportsFailuresInTheResponse) {
   server_.Serve("/info", {R"({"data":{}})"});
   server_.Serve("/error", {"boom", 500});
+  // A repeated Content-Length is accepted when it agrees, refused when it does not.
+  server_.Serve("/repeated", {"abcd", 200, Mode::Full, "Content-Length: 4\r\n"});
+  server_.Serve("/conflicting", {"abcd", 200, Mode::Full, "content-length:  2\r\n"});
   auto ok = Await(http_.GetText(server_.Url("/info")));
   EXPECT_TRUE(ok.Succeeded) << ok.Error;
   EXPECT_EQ(ok.StatusCode, 200);
   EXPECT_EQ(ok.Body, R"({"data":{}})");
+  auto repeated = Await(http_.GetText(server_.Url("/repeated")));
+  EXPECT_TRUE(repeated.Succeeded) << repeated.Error;
+  EXPECT_EQ(repeated.Body, "abcd");
 
   struct Case {
     std::string url;
@@ -63,7 +69,8 @@ TEST_F(HttpTest, GetsTextAndReportsFailuresInTheResponse) {
   };
   for (const auto& [url, inError] :
        {Case{server_.Url("/error?token=secret"), "500"}, Case{server_.Url("/absent"), "404"},
-        Case{"", "GET  failed"}, Case{"file:///etc/hostname", "file:///etc/hostname"}}) {
+        Case{"", "GET  failed"}, Case{"file:///etc/hostname", "file:///etc/hostname"},
+        Case{server_.Url("/conflicting"), "conflicting Content-Length headers"}}) {
     auto failed = Await(http_.GetText(url));
     EXPECT_FALSE(failed.Succeeded) << url;
     EXPECT_NE(failed.Error.find(inError), std::string::npos) << failed.Error;

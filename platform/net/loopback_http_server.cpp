@@ -105,8 +105,9 @@ void LoopbackHttpServer::Answer(int fd) {
     ++requests_[path];
     if (auto it = routes_.find(path); it != routes_.end()) route = it->second;
   }
-  std::string head = fmt::format("HTTP/1.1 {} X\r\nContent-Length: {}\r\nConnection: close\r\n\r\n",
-                                 route.Status, route.Body.size());
+  std::string head =
+      fmt::format("HTTP/1.1 {} X\r\nContent-Length: {}\r\n{}Connection: close\r\n\r\n",
+                  route.Status, route.Body.size(), route.ExtraHeaders);
   if (SendAll(fd, head)) {
     switch (route.Send) {
       case Mode::Full:

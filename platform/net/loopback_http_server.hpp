@@ -23,6 +23,7 @@ class LoopbackHttpServer {
     std::string Body;
     int Status = 200;
     Mode Send = Mode::Full;
+    std::string ExtraHeaders = "";  // whole lines, each ending in "\r\n"
   };
 
   LoopbackHttpServer();

@@ -1,26 +1,37 @@
 #include "platform/sdk/json_file.hpp"
 
 #include <fstream>
+#include <iterator>
+#include <string>
 #include <system_error>
 
 #include "platform/core/console.hpp"
+#include "platform/core/json.hpp"
 
 namespace platform::sdk {
 
 std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& path) {
   std::error_code error;
   if (!std::filesystem::exists(path, error)) return std::nullopt;
+  if (std::filesystem::is_directory(path, error)) {
+    Console::LogError(path.string() + ": is a folder, not a file");
+    return std::nullopt;
+  }
   std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    Console::LogError("Cannot read " + path.string());
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!in && !in.eof()) {
+    Console::LogError(path.string() + ": cannot be read");
     return std::nullopt;
   }
-  auto content = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
-  if (content.is_discarded()) {
-    Console::LogError("Malformed JSON in " + path.string());
-    return std::nullopt;
+  try {
+    CheckJsonText(text);
+    return nlohmann::json::parse(text);
+  } catch (const JsonError& e) {
+    Console::LogError(path.string() + ": " + e.Problem());
+  } catch (const nlohmann::json::exception& e) {
+    Console::LogError(path.string() + ": malformed JSON: " + e.what());
   }
-  return content;
+  return std::nullopt;
 }
 
 bool WriteJsonFileAtomically(const std::filesystem::path& path, const nlohmann::json& content) {

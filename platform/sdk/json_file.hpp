@@ -6,8 +6,8 @@
 
 namespace platform::sdk {
 
-// Reads a JSON file. None when the file is absent, or unreadable or malformed (then an error
-// naming the file goes to the console).
+// Reads a JSON file. None when the file is absent, or unreadable, a folder or malformed (then an
+// error "<file>: <problem>" goes to the console).
 std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& path);
 
 // Writes a JSON file through a temporary file renamed over the old one, so a crash leaves the

@@ -35,7 +35,7 @@ TEST(SimulationSettings, AbsentOrMalformedFileGivesThePlayableDefaults) {
     EXPECT_DOUBLE_EQ(settings.adShowSeconds, 3.0);
     EXPECT_FALSE(settings.consentFormRequired);
   }
-  EXPECT_TRUE(console.Contains("Malformed JSON"));
+  EXPECT_TRUE(console.Contains("sdk_simulation.json: malformed JSON"));
 }
 
 TEST(SimulationSettings, AdsModeFromText) {

@@ -2,43 +2,11 @@
 
 #include <cstdlib>
 #include <stdexcept>
-#include <vector>
 
 namespace platform::storage {
-std::optional<std::string> FlagValue(std::span<const std::string_view> args, std::size_t& i,
-                                     std::string_view flag) {
-  std::string_view arg = args[i];
-  if (arg == flag) {
-    if (i + 1 >= args.size()) throw std::invalid_argument(std::string(flag) + " needs a value");
-    return std::string(args[++i]);
-  }
-  if (arg.size() > flag.size() && arg.starts_with(flag) && arg[flag.size()] == '=') {
-    return std::string(arg.substr(flag.size() + 1));
-  }
-  return std::nullopt;
-}
 
 AppPaths::AppPaths(std::filesystem::path dataDir, std::filesystem::path contentDir)
     : dataDir_(std::move(dataDir)), contentDir_(std::move(contentDir)) {}
-
-AppPaths AppPaths::FromArguments(std::span<const std::string_view> args) {
-  std::optional<std::string> data;
-  std::optional<std::string> content;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (auto value = FlagValue(args, i, kDataDirFlag)) {
-      data = std::move(value);
-    } else if (auto contentValue = FlagValue(args, i, kContentDirFlag)) {
-      content = std::move(contentValue);
-    }
-  }
-  return AppPaths(data ? std::filesystem::path(*data) : DefaultDataDir(),
-                  content ? std::filesystem::path(*content) : DefaultContentDir());
-}
-
-AppPaths AppPaths::FromCommandLine(int argc, const char* const* argv) {
-  std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-  return FromArguments(args);
-}
 
 std::filesystem::path AppPaths::DefaultDataDir(const Environment& env) {
   // The XDG base-directory rules ignore a relative XDG_DATA_HOME.
@@ -64,6 +32,16 @@ std::optional<std::string> AppPaths::SystemEnvironment(const char* name) {
   return std::string(value);
 }
 
-void AppPaths::EnsureDataDir() const { std::filesystem::create_directories(dataDir_); }
+void AppPaths::EnsureDataDir() const {
+  std::error_code error;
+  std::filesystem::create_directories(dataDir_, error);
+  if (!error && !std::filesystem::is_directory(dataDir_, error)) {
+    error = std::make_error_code(std::errc::not_a_directory);
+  }
+  if (error) {
+    throw std::runtime_error("Cannot use the data folder " + dataDir_.string() + ": " +
+                             error.message());
+  }
+}
 
 }  // namespace platform::storage

@@ -25,18 +25,11 @@ TEST(AppPaths, DataFolderFollowsXdgThenHome) {
   EXPECT_THROW(AppPaths::DefaultDataDir(Env({})), std::runtime_error);
 }
 
-TEST(AppPaths, CommandLineOverridesBothFolders) {
-  std::vector<std::string_view> args = {"--headless", "--data-dir", "/d", "--content-dir=/c"};
-  auto paths = AppPaths::FromArguments(args);
+TEST(AppPaths, ResourcesLieInTheContentFolder) {
+  const AppPaths paths("/d", "/c");
   EXPECT_EQ(paths.DataDir(), "/d");
-  EXPECT_EQ(paths.ContentDir(), "/c");
   EXPECT_EQ(paths.ResourcesDir(), "/c/Resources");
-
-  std::vector<std::string_view> none = {"--headless"};
-  EXPECT_EQ(AppPaths::FromArguments(none).ContentDir().filename(), "content");
-
-  std::vector<std::string_view> dangling = {"--data-dir"};
-  EXPECT_THROW(AppPaths::FromArguments(dangling), std::invalid_argument);
+  EXPECT_EQ(AppPaths::DefaultContentDir().filename(), "content");
 }
 
 }  // namespace

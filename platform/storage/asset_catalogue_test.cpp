@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <utility>
+
 #include "platform/core/console.hpp"
 #include "platform/core/test_loop.hpp"
 #include "platform/storage/catalogue_assets.hpp"
 #include "platform/storage/content_path.hpp"
+#include "platform/storage/temp_dir.hpp"
 
 namespace platform::storage {
 namespace {
@@ -230,6 +234,73 @@ TEST(CatalogueIndex, RefusesMalformedEntriesAndFilesOutsideTheContent) {
   ASSERT_NE(index.Find("A"), nullptr);
   EXPECT_FALSE(index.Find("A")->File);
   EXPECT_EQ(index.Find("B"), nullptr);
+}
+
+// Every file the catalogue reads names itself and its problem when it fails.
+TEST(CatalogueIndex, AProblemWithTheIndexFileNamesTheFile) {
+  TempDir dir;
+  const auto file = (dir / CatalogueIndex::kFileName).string();
+  const auto expectError = [&](const std::string& start) {
+    try {
+      CatalogueIndex::Load(dir.Path());
+      ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& e) {
+      EXPECT_TRUE(std::string(e.what()).starts_with(start)) << e.what();
+    }
+  };
+  expectError(file + ": No such file or directory");
+  std::filesystem::create_directory(file);
+  expectError(file + ": is a folder, not a file");
+  std::filesystem::remove(file);
+  std::ofstream(file) << R"({"A": {"type": "text", "file": "a.txt"},)";
+  expectError(file + ": malformed JSON");
+  std::ofstream(file) << R"({"A": {"type": "text", "file": "a.txt"}} {})";
+  expectError(file + ": malformed JSON");
+  std::ofstream(file) << R"({"A": {"file": "a.txt"}})";
+  expectError(file + ": Catalogue entry 'A' has no \"type\"");
+}
+
+TEST(CatalogueIndex, CheckingTheFilesNamesEveryMissingOne) {
+  TempDir dir;
+  std::filesystem::create_directory(dir / "Views");
+  std::ofstream(dir / "Views/Home.prefab") << "{}";
+  std::filesystem::create_directory(dir / "Views/Folder.prefab");
+  std::ofstream(dir / CatalogueIndex::kFileName) << R"({
+    "Home": {"type": "prefab", "file": "Views/Home.prefab"},
+    "Shop": {"type": "prefab", "file": "Views/Shop.prefab"},
+    "Folder": {"type": "prefab", "file": "Views/Folder.prefab"},
+    "Icon": {"type": "sprite", "width": 4}})";
+  try {
+    CatalogueIndex::Load(dir.Path()).CheckFiles();
+    ADD_FAILURE() << "no error";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(),
+                 "The asset catalogue names files that are missing: Views/Folder.prefab "
+                 "(\"Folder\"), Views/Shop.prefab (\"Shop\")");
+  }
+  std::filesystem::remove(dir / "Views/Folder.prefab");
+  std::ofstream(dir / "Views/Shop.prefab") << "{}";
+  std::ofstream(dir / "Views/Folder.prefab") << "{}";
+  EXPECT_NO_THROW(CatalogueIndex::Load(dir.Path()).CheckFiles());
+}
+
+TEST_F(AssetCatalogueTest, ASettingsFileThatIsAFolderOrMalformedFailsNamingTheFile) {
+  TempDir dir;
+  std::filesystem::create_directory(dir / "Folder.json");
+  std::ofstream(dir / "Broken.json") << "{\"a\": 1e999}";
+  std::ofstream(dir / CatalogueIndex::kFileName) << R"({
+    "Folder": {"type": "settings", "file": "Folder.json"},
+    "Broken": {"type": "settings", "file": "Broken.json"}})";
+  AssetCatalogue catalogue(CatalogueIndex::Load(dir.Path()), AssetLoaderRegistry::WithDefaults(),
+                           loop_);
+  ConsoleCapture console;
+  for (const auto& [key, message] : {std::pair{"Folder", "Folder.json: is a folder, not a file"},
+                                     std::pair{"Broken", "Broken.json: malformed JSON"}}) {
+    auto handle = catalogue.LoadAsset(key);
+    loop_.Step(TestLoop::kFrame);
+    ASSERT_TRUE(handle.Failed()) << key;
+    EXPECT_NE(handle.Error().find(message), std::string::npos) << handle.Error();
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/storage/asset_loader_registry.hpp"
 
 #include "platform/storage/catalogue_assets.hpp"
+#include "platform/storage/file_json.hpp"
 
 namespace platform::storage {
 
@@ -11,7 +12,7 @@ AssetLoaderRegistry AssetLoaderRegistry::WithDefaults() {
   });
   registry.Register<SettingsAsset>("settings", [](const CatalogueEntry& entry) {
     return std::make_shared<SettingsAsset>(
-        SettingsAsset{nlohmann::json::parse(ReadEntryFile(entry))});
+        SettingsAsset{ParseFileJson(ReadEntryFile(entry), EntryFileName(entry))});
   });
   for (const char* type : {"sprite", "audio", "material", "file", "scene"}) {
     registry.Register<AssetDescriptor>(type, [](const CatalogueEntry& entry) {

@@ -5,16 +5,17 @@
 #include <stdexcept>
 
 #include "platform/storage/catalogue_index.hpp"
+#include "platform/storage/file_json.hpp"
 
 namespace platform::storage {
 
 AssetDescriptor DescribeAsset(const CatalogueEntry& entry) {
   AssetDescriptor descriptor{entry.Key, entry.File, entry.Fields};
   if (entry.File && entry.File->extension() == ".json") {
-    descriptor.Fields = nlohmann::json::parse(ReadEntryFile(entry));
+    descriptor.Fields = ParseFileJson(ReadEntryFile(entry), EntryFileName(entry));
     descriptor.Fields.update(entry.Fields);
   } else if (entry.File && !std::filesystem::is_regular_file(*entry.File)) {
-    throw std::runtime_error(fmt::format("cannot read {}", EntryFileName(entry)));
+    throw std::runtime_error(fmt::format("{}: is missing or not a file", EntryFileName(entry)));
   }
   return descriptor;
 }

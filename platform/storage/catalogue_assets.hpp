@@ -32,8 +32,8 @@ struct AssetDescriptor {
 
 struct CatalogueEntry;
 
-// The descriptor of an entry, for the loaders of media kinds; throws std::runtime_error for a
-// file that cannot be read and nlohmann::json::parse_error for a malformed descriptor.
+// The descriptor of an entry, for the loaders of media kinds; throws std::runtime_error
+// "<file>: <problem>" for a file that cannot be read or a malformed descriptor.
 AssetDescriptor DescribeAsset(const CatalogueEntry& entry);
 
 }  // namespace platform::storage

@@ -1,11 +1,14 @@
 #include "platform/storage/catalogue_index.hpp"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
-#include "platform/core/console.hpp"
 #include "platform/storage/content_path.hpp"
+#include "platform/storage/file_json.hpp"
 #include "platform/storage/files.hpp"
 
 namespace platform::storage {
@@ -32,13 +35,27 @@ CatalogueIndex CatalogueIndex::Parse(const nlohmann::json& index,
 }
 
 CatalogueIndex CatalogueIndex::Load(const std::filesystem::path& contentDir) {
-  auto file = contentDir / kFileName;
-  auto text = ReadFile(file);
-  if (!text) {
-    Console::LogWarning(fmt::format("No asset catalogue at {}", file.string()));
-    return {};
+  const auto file = contentDir / kFileName;
+  const nlohmann::json index = ParseFileJson(ReadFileOrThrow(file), file.string());
+  try {
+    return Parse(index, contentDir);
+  } catch (const std::exception& e) {
+    throw std::runtime_error(fmt::format("{}: {}", file.string(), e.what()));
   }
-  return Parse(nlohmann::json::parse(*text), contentDir);
+}
+
+void CatalogueIndex::CheckFiles() const {
+  std::vector<std::string> missing;
+  for (const auto& [key, entry] : entries_) {
+    std::error_code error;
+    if (entry.File && !std::filesystem::is_regular_file(*entry.File, error)) {
+      missing.push_back(fmt::format("{} (\"{}\")", EntryFileName(entry), key));
+    }
+  }
+  if (missing.empty()) return;
+  std::sort(missing.begin(), missing.end());
+  throw std::runtime_error(fmt::format("The asset catalogue names files that are missing: {}",
+                                       fmt::join(missing, ", ")));
 }
 
 std::string EntryFileName(const CatalogueEntry& entry) {
@@ -50,9 +67,11 @@ std::string EntryFileName(const CatalogueEntry& entry) {
 
 std::string ReadEntryFile(const CatalogueEntry& entry) {
   if (!entry.File) throw std::runtime_error("it names no file");
-  auto text = ReadFile(*entry.File);
-  if (!text) throw std::runtime_error(fmt::format("cannot read {}", EntryFileName(entry)));
-  return std::move(*text);
+  std::string text;
+  if (const std::string problem = ReadFileInto(*entry.File, text); !problem.empty()) {
+    throw std::runtime_error(fmt::format("{}: {}", EntryFileName(entry), problem));
+  }
+  return text;
 }
 
 const CatalogueEntry* CatalogueIndex::Find(std::string_view key) const {

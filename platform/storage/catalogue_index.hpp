@@ -23,7 +23,7 @@ struct CatalogueEntry {
 // for an entry without one.
 std::string EntryFileName(const CatalogueEntry& entry);
 // The content of the entry's file, for loaders: throws std::runtime_error ("it names no file",
-// "cannot read <file>"), which the catalogue reports with the key.
+// "<file>: <why it cannot be read>"), which the catalogue reports with the key.
 std::string ReadEntryFile(const CatalogueEntry& entry);
 
 // The keyed asset catalogue's index, read from content/catalogue.json:
@@ -39,8 +39,12 @@ class CatalogueIndex {
   // Throws std::invalid_argument naming the key of a malformed entry, PathEscapeError for a file
   // outside `contentDir`.
   static CatalogueIndex Parse(const nlohmann::json& index, const std::filesystem::path& contentDir);
-  // content/catalogue.json; an empty index (with a warning) when the file is missing.
+  // content/catalogue.json; a file that cannot be read or parsed throws std::runtime_error
+  // "<file>: <problem>".
   static CatalogueIndex Load(const std::filesystem::path& contentDir);
+
+  // Throws std::runtime_error naming every entry whose file is missing or not a file.
+  void CheckFiles() const;
 
   const CatalogueEntry* Find(std::string_view key) const;
   std::size_t Size() const { return entries_.size(); }

@@ -1,11 +1,12 @@
 #include "platform/storage/files.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <fstream>
-#include <iterator>
+#include <cstring>
+#include <stdexcept>
 #include <system_error>
 #include <utility>
 
@@ -33,15 +34,37 @@ class FileDescriptor {
 
 }  // namespace
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return std::nullopt;
-  const std::streamoff size = in.tellg();
-  if (size < 0) return std::nullopt;
-  std::string bytes(static_cast<std::size_t>(size), '\0');
-  in.seekg(0);
+std::string ReadFileInto(const std::filesystem::path& path, std::string& bytes) {
+  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  struct stat info {};
+  if (fd.Get() < 0 || ::fstat(fd.Get(), &info) != 0) return std::strerror(errno);
+  if (S_ISDIR(info.st_mode)) return "is a folder, not a file";
+  if (!S_ISREG(info.st_mode)) return "is not a regular file";
   // One read of the whole file: tables of several megabytes are read this way at start-up.
-  if (!in.read(bytes.data(), size)) return std::nullopt;
+  bytes.resize(static_cast<std::size_t>(info.st_size));
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::read(fd.Get(), bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return std::strerror(errno);
+    if (n == 0) break;  // shrunk while being read
+    done += static_cast<std::size_t>(n);
+  }
+  bytes.resize(done);
+  return {};
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+  std::string bytes;
+  if (!ReadFileInto(path, bytes).empty()) return std::nullopt;
+  return bytes;
+}
+
+std::string ReadFileOrThrow(const std::filesystem::path& path) {
+  std::string bytes;
+  if (const std::string problem = ReadFileInto(path, bytes); !problem.empty()) {
+    throw std::runtime_error(path.string() + ": " + problem);
+  }
   return bytes;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/storage/content_path.hpp"
+#include "platform/storage/file_json.hpp"
 #include "platform/storage/files.hpp"
 
 namespace platform::storage {
@@ -29,13 +30,13 @@ std::optional<std::string> Resources::LoadText(std::string_view path) const {
 std::optional<nlohmann::json> Resources::LoadSettings(std::string_view path) const {
   auto text = Read(path, ".json");
   if (!text) return std::nullopt;
-  return nlohmann::json::parse(*text);
+  return ParseFileJson(*text, (root_ / (std::string(path) + ".json")).string());
 }
 
 std::optional<nlohmann::json> Resources::LoadPrefab(std::string_view path) const {
   auto text = Read(path, ".prefab");
   if (!text) return std::nullopt;
-  return nlohmann::json::parse(*text);
+  return ParseFileJson(*text, (root_ / (std::string(path) + ".prefab")).string());
 }
 
 }  // namespace platform::storage

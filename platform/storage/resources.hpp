@@ -14,7 +14,7 @@ namespace platform::storage {
 //   settings asset  <path>.json, parsed
 //   prefab          <path>.prefab, a JSON object tree
 // A missing asset gives nothing; a path that would leave the folder throws PathEscapeError; a
-// settings asset or prefab that is not valid JSON throws nlohmann::json::parse_error.
+// settings asset or prefab that is not valid JSON throws std::runtime_error "<file>: <problem>".
 class Resources {
  public:
   explicit Resources(std::filesystem::path root);

@@ -42,7 +42,14 @@ TEST(Resources, MissingAssetsGiveNothingAndEscapesAreRefused) {
   EXPECT_FALSE(resources.LoadText("GameConfigs"));  // a folder is no asset
   EXPECT_THROW(resources.LoadText("../outside"), PathEscapeError);
   EXPECT_THROW(resources.LoadSettings("/etc/hostname"), PathEscapeError);
-  EXPECT_THROW(resources.LoadSettings("GameConfigs/Broken"), nlohmann::json::parse_error);
+  try {
+    resources.LoadSettings("GameConfigs/Broken");
+    ADD_FAILURE() << "malformed settings read";
+  } catch (const std::runtime_error& e) {
+    EXPECT_TRUE(std::string(e.what()).starts_with(
+        (resources.Root() / "GameConfigs/Broken.json").string() + ": malformed JSON"))
+        << e.what();
+  }
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cstring>
 #include <stdexcept>
+#include <utility>
 #include <variant>
 
 #include "platform/core/console.hpp"
@@ -25,8 +27,12 @@ class SqliteError : public std::runtime_error {
 };
 
 [[noreturn]] void Fail(sqlite3* db, int code, std::string_view doing) {
-  throw SqliteError(code,
-                    fmt::format("{}: {}", doing, db ? sqlite3_errmsg(db) : sqlite3_errstr(code)));
+  std::string cause = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+  // SQLite says "unable to open database file"; the system's reason says why.
+  if (const int system = db ? sqlite3_system_errno(db) : 0; system != 0) {
+    cause += fmt::format(" ({})", std::strerror(system));
+  }
+  throw SqliteError(code, fmt::format("{}: {}", doing, cause));
 }
 
 void Exec(sqlite3* db, const char* sql) {
@@ -63,18 +69,12 @@ class Statement {
   sqlite3_stmt* stmt_ = nullptr;
 };
 
-// Failures that say nothing about the file itself: the store is not moved aside for them.
-bool IsTransient(int code) {
-  switch (code & 0xff) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-    case SQLITE_NOMEM:
-    case SQLITE_FULL:
-    case SQLITE_INTERRUPT:
-      return true;
-    default:
-      return false;
-  }
+// A database that SQLite opened and found damaged or not a database at all: the only failure
+// that sets the file aside. Anything else (no permission, a read-only folder, a folder in its
+// place, a full disk, another process holding it) leaves the file as it is.
+bool IsCorrupt(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
 using Value = std::variant<std::string, int>;
@@ -107,7 +107,10 @@ struct SqlitePlayerPrefs::Impl {
     // 8 KB pages hold three 2 KB records where 4 KB pages hold one: a save writes half as much.
     Exec(db, "PRAGMA page_size=8192");
     // One synced append to the log per save; the database file is updated at checkpoints.
-    Exec(db, "PRAGMA journal_mode=WAL");
+    if (Statement wal(db, "PRAGMA journal_mode=WAL"); !wal.Step() || WalText(wal) != "wal") {
+      // Without the log a save is not all-or-nothing; a read-only folder ends up here.
+      throw SqliteError(SQLITE_CANTOPEN, "the write-ahead log cannot be created");
+    }
     Exec(db, "PRAGMA synchronous=FULL");
     Exec(db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)");
     CheckIntegrity();
@@ -116,6 +119,11 @@ struct SqlitePlayerPrefs::Impl {
                                          "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
                                          "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
     erase = std::make_unique<Statement>(db, "DELETE FROM prefs WHERE key = ?1");
+  }
+
+  static std::string WalText(const Statement& statement) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.Get(), 0));
+    return text ? text : "";
   }
 
   void CheckIntegrity() {
@@ -135,7 +143,16 @@ struct SqlitePlayerPrefs::Impl {
       std::string key(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)),
                       static_cast<std::size_t>(sqlite3_column_bytes(stmt, 0)));
       if (sqlite3_column_type(stmt, 1) == SQLITE_INTEGER) {
-        values.insert_or_assign(std::move(key), static_cast<int>(sqlite3_column_int64(stmt, 1)));
+        const sqlite3_int64 number = sqlite3_column_int64(stmt, 1);
+        if (!std::in_range<int>(number)) {
+          // Never another number: the key reads as absent until it is set again.
+          Console::LogWarning(fmt::format(
+              "Player preferences at {}: the value {} of '{}' does not fit in an integer; "
+              "it is read as absent",
+              file.string(), number, key));
+          continue;
+        }
+        values.insert_or_assign(std::move(key), static_cast<int>(number));
       } else {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
         values.insert_or_assign(
@@ -202,12 +219,18 @@ SqlitePlayerPrefs::SqlitePlayerPrefs(const std::filesystem::path& file)
     : impl_(std::make_unique<Impl>()) {
   impl_->file = file;
   try {
-    impl_->Open();
+    try {
+      impl_->Open();
+    } catch (const SqliteError& e) {
+      if (!IsCorrupt(e.Code())) throw;
+      impl_->values.clear();
+      impl_->MoveAside(e.what());
+      impl_->Open();
+    }
   } catch (const SqliteError& e) {
-    if (IsTransient(e.Code()) || !std::filesystem::exists(file)) throw;
-    impl_->values.clear();
-    impl_->MoveAside(e.what());
-    impl_->Open();
+    impl_->Close();
+    throw std::runtime_error(
+        fmt::format("Player preferences at {} cannot be opened: {}", file.string(), e.what()));
   }
 }
 

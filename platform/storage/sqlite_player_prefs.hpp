@@ -13,10 +13,13 @@ class AppPaths;
 
 // The player-preferences store in an SQLite database. Every value is read into memory when the
 // store opens; Save writes the changed keys in one transaction (write-ahead log, synced), so a
-// process killed at any moment leaves the last completed save intact. A database that cannot be
-// opened or is damaged is moved aside as "<file>.broken-<UTC time>" and a fresh one is started,
-// with an error on the console. Changes still pending when the store is destroyed are saved then.
-// Main thread only.
+// process killed at any moment leaves the last completed save intact. A database that SQLite
+// finds damaged (not a database, a malformed image, a failed integrity check) is moved aside as
+// "<file>.broken-<UTC time>" and a fresh one is started, with an error on the console; any other
+// failure to open (no permission, a read-only folder, a folder at its path, a full disk, a lock
+// held elsewhere) throws std::runtime_error naming the file and the cause, and leaves the file
+// untouched. A stored integer outside the range of int reads as absent, with a warning. Changes
+// still pending when the store is destroyed are saved then. Main thread only.
 class SqlitePlayerPrefs final : public IPlayerPrefs {
  public:
   static constexpr std::string_view kFileName = "player_prefs.sqlite";

@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <optional>
 
 #include "platform/core/console.hpp"
 #include "platform/storage/files.hpp"
@@ -80,7 +82,7 @@ TEST(SqlitePlayerPrefs, SavesPendingChangesWhenClosed) {
   EXPECT_EQ(SqlitePlayerPrefs(dir / "prefs.sqlite").GetString("sdk.install_id"), "id");
 }
 
-// Each case leaves something unusable where the store should be.
+// Each case leaves a damaged database where the store should be.
 struct BrokenStoreCase {
   const char* name;
   void (*breakIt)(const std::filesystem::path& file);
@@ -100,8 +102,6 @@ void DamagePages(const std::filesystem::path& file) {
   for (std::size_t i = 4096; i < bytes.size(); i += 7) bytes[i] = '\x5a';
   std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
-
-void PutFolder(const std::filesystem::path& file) { std::filesystem::create_directory(file); }
 
 void PrintTo(const BrokenStoreCase& c, std::ostream* os) { *os << c.name; }
 
@@ -130,9 +130,115 @@ TEST_P(BrokenStore, IsMovedAsideAndAFreshStoreStarts) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, BrokenStore,
                          testing::Values(BrokenStoreCase{"Garbage", WriteGarbage},
-                                         BrokenStoreCase{"DamagedPages", DamagePages},
-                                         BrokenStoreCase{"Folder", PutFolder}),
+                                         BrokenStoreCase{"DamagedPages", DamagePages}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Opens the store in a child process that runs as an unprivileged user when this one is root
+// (root reads files of any mode); gives the message of the error it threw, or none.
+std::optional<std::string> OpenAsUnprivilegedUser(const std::filesystem::path& file) {
+  int fds[2];
+  if (pipe(fds) != 0) return "pipe failed";
+  pid_t child = fork();
+  if (child == 0) {
+    close(fds[0]);
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+    try {
+      SqlitePlayerPrefs prefs(file);
+    } catch (const std::runtime_error& e) {
+      const std::string_view text = e.what();
+      if (write(fds[1], text.data(), text.size()) < 0) _exit(2);
+      _exit(0);
+    }
+    _exit(1);
+  }
+  close(fds[1]);
+  std::string message;
+  char buffer[512];
+  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) message.append(buffer, n);
+  close(fds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+  return message;
+}
+
+// A store that cannot be opened for any reason but damage is an error naming the file and why;
+// the file stays as it was and nothing is set aside.
+TEST(SqlitePlayerPrefs, AStoreThatCannotBeOpenedIsAnErrorAndStaysUntouched) {
+  const struct {
+    const char* name;
+    std::filesystem::perms folder;
+    std::filesystem::perms file;
+    const char* cause;
+  } cases[] = {
+      {"unreadable file", std::filesystem::perms(0755), std::filesystem::perms::none,
+       "Permission denied"},
+      {"read-only folder", std::filesystem::perms(0555), std::filesystem::perms(0666), ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    auto file = dir / "prefs.sqlite";
+    {
+      SqlitePlayerPrefs prefs(file);
+      prefs.SetInt("progress", 12);
+    }
+    const std::string before = *ReadFile(file);
+    std::filesystem::permissions(file, c.file);
+    std::filesystem::permissions(dir.Path(), c.folder);
+    const auto message = OpenAsUnprivilegedUser(file);
+    std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_all);
+    std::filesystem::permissions(file, std::filesystem::perms(0644));
+    ASSERT_TRUE(message) << "the store opened";
+    EXPECT_NE(message->find(file.string()), std::string::npos) << *message;
+    EXPECT_NE(message->find("cannot be opened"), std::string::npos) << *message;
+    EXPECT_NE(message->find(c.cause), std::string::npos) << *message;
+    EXPECT_EQ(*ReadFile(file), before);
+    EXPECT_TRUE(BrokenFiles(dir).empty());
+    EXPECT_EQ(SqlitePlayerPrefs(file).GetInt("progress"), 12);
+  }
+}
+
+TEST(SqlitePlayerPrefs, AFolderAtItsPathIsAnErrorAndStays) {
+  TempDir dir;
+  auto file = dir / "prefs.sqlite";
+  std::filesystem::create_directory(file);
+  try {
+    SqlitePlayerPrefs prefs(file);
+    ADD_FAILURE() << "a folder opened as the store";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("Is a directory"), std::string::npos) << e.what();
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(file));
+  EXPECT_TRUE(BrokenFiles(dir).empty());
+}
+
+TEST(SqlitePlayerPrefs, AStoredIntegerBeyondIntReadsAsAbsentWithAWarning) {
+  TempDir dir;
+  auto file = dir / "prefs.sqlite";
+  { SqlitePlayerPrefs(file).SetInt("kept", 5); }
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "INSERT INTO prefs VALUES ('coins', 4294967297), "
+                           "('debt', -2147483649), ('edge', -2147483648)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+  }
+  ConsoleCapture console;
+  SqlitePlayerPrefs prefs(file);
+  EXPECT_FALSE(prefs.HasKey("coins"));
+  EXPECT_EQ(prefs.GetInt("coins", -7), -7);
+  EXPECT_FALSE(prefs.HasKey("debt"));
+  EXPECT_EQ(prefs.GetInt("edge"), -2147483647 - 1);
+  EXPECT_EQ(prefs.GetInt("kept"), 5);
+  const auto warnings = console.Texts(LogLevel::Warning);
+  ASSERT_EQ(warnings.size(), 2u);
+  EXPECT_NE(warnings[0].find("4294967297"), std::string::npos) << warnings[0];
+}
 
 std::string Value(int generation, int key) {
   std::string value = fmt::format("{}:{}:", generation, key);

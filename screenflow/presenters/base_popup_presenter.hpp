@@ -17,7 +17,8 @@ namespace screenflow {
 // The base of every popup presenter (whose class carries a PopupInfoAttribute): a screen
 // presenter that opens over the current screen without hiding it. Its open fires
 // PopupShowedSignal right after the show signal and shows the view only once the frame loop has
-// reached its last phase (at the end of the frame of the open); its close fires
+// reached its last phase (at the end of the frame of the open), and not at all when it was
+// closed or hidden meanwhile; its close fires
 // PopupHiddenSignal after the outro, just before the close signal; its hide fires it too.
 template <class TView, class TModel = void>
 class BasePopupPresenter;
@@ -34,6 +35,9 @@ class BasePopupPresenter<TView, void> : public BaseScreenPresenter<TView>,
     if (!this->BeginOpen()) co_return;
     this->SignalBus()->Fire(PopupShowedSignal{self});
     co_await platform::Yield(platform::FramePhase::Last);
+    // Closed (or hidden) during the wait: showing the view now would leave a closed popup on
+    // screen, taking the touches.
+    if (this->ScreenStatus() != ScreenStatus::Opened) co_return;
     co_await this->RequireView().Open();
   }
 

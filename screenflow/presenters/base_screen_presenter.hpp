@@ -146,13 +146,14 @@ class BaseScreenPresenter<TView, void> : public IScreenPresenter {
 
   // The steps the popup base shares. The view; MissingReferenceException once it is gone.
   TView& RequireView() const { return *view_; }
-  // The binding is made; false when already open, else Opened and the show signal.
+  // The binding is made; false when already open, else Opened and the show signal, and false
+  // when a listener of the signal closed or hid the presenter again at once.
   bool BeginOpen() {
     MarkBound();
     if (screenStatus_ == screenflow::ScreenStatus::Opened) return false;
     screenStatus_ = screenflow::ScreenStatus::Opened;
     signalBus_->Fire(ScreenShowSignal{shared_from_this()});
-    return true;
+    return screenStatus_ == screenflow::ScreenStatus::Opened;
   }
   // False when already closed, else Closed.
   bool BeginClose() {

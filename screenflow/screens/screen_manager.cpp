@@ -216,13 +216,15 @@ void ScreenManager::PlaceForOpen(IScreenPresenter& presenter) {
 void ScreenManager::OnShowScreen(const ScreenShowSignal& signal) {
   const std::shared_ptr<IScreenPresenter> presenter = signal.ScreenPresenter;
   if (!presenter) return;
-  previousActiveScreen_ = currentActiveScreen_.Value();
-  currentActiveScreen_.SetValue(presenter);
+  const std::shared_ptr<IScreenPresenter> previous = currentActiveScreen_.Value();
+  previousActiveScreen_ = previous;
   presenter->SetViewParent(RootOf(*presenter));
   Remove(*presenter);
   activeScreens_.push_back(presenter);
-
-  const std::shared_ptr<IScreenPresenter> previous = previousActiveScreen_;
+  // Announced once the stack holds it: a listener may close it at once, and that close must find
+  // it on top. Closed so, it no longer covers the one beneath.
+  currentActiveScreen_.SetValue(presenter);
+  if (activeScreens_.empty() || activeScreens_.back() != presenter) return;
   if (!previous || previous == presenter) return;
   if (presenter->IsClosePrevious()) {
     previous->CloseViewAsync().Forget();

@@ -105,6 +105,44 @@ TEST_F(ScreenManagerTest, APopupLeavesTheScreenOpenAndClosingItMakesTheScreenCur
   EXPECT_EQ(ParentOf(*reward), Canvas().RootUIClosedTransform());
 }
 
+TEST_F(ScreenManagerTest, APopupClosedBeforeTheEndOfItsFrameNeverShowsItsView) {
+  Start();
+  Open<Home>();
+  auto reward = Finish(Manager().GetScreen<Reward>());
+  auto opening = Manager().OpenScreen<Reward>();
+  Manager().CloseAllScreen();
+  journal.clear();
+  Finish(opening);
+  EXPECT_THAT(journal, ::testing::Not(::testing::Contains("intro RewardView")));
+  EXPECT_FALSE(reward->View()->visible);
+  EXPECT_EQ(reward->ScreenStatus(), ScreenStatus::Closed);
+  EXPECT_THAT(Stack(), ElementsAre());
+}
+
+// A listener of the current screen closes the screen it is told about: the stack and the current
+// screen go back to the one beneath, which was never hidden, and the closed view stays shut.
+TEST_F(ScreenManagerTest, AScreenClosedWhileItIsAnnouncedLeavesTheOneBeneathCurrent) {
+  Start();
+  auto home = Open<Home>();
+  auto shop = Finish(Manager().GetScreen<Shop>());
+  platform::Disposable closer = Manager().CurrentActiveScreen().Subscribe([&](const auto& p) {
+    if (p == shop) shop->CloseViewAsync().Forget();
+  });
+  currents.clear();
+  journal.clear();
+  Open<Shop>();
+  EXPECT_THAT(Stack(), ElementsAre("Home"));
+  EXPECT_EQ(Current(), "Home");
+  EXPECT_THAT(currents, ElementsAre("Shop", "none", "Home"));
+  EXPECT_EQ(home->ScreenStatus(), ScreenStatus::Opened);
+  EXPECT_TRUE(home->View()->visible);
+  EXPECT_EQ(shop->ScreenStatus(), ScreenStatus::Closed);
+  EXPECT_FALSE(shop->View()->visible);
+  EXPECT_THAT(journal, ::testing::Not(::testing::Contains("intro ShopView")));
+  EXPECT_THAT(journal, ::testing::Not(::testing::Contains("hide HomeView")));
+  EXPECT_EQ(ParentOf(*shop), Canvas().RootUIClosedTransform());
+}
+
 TEST_F(ScreenManagerTest, AScreenOverAPopupHidesOnlyThePopupAndClosingItReopensThePopup) {
   Start();
   auto home = Open<Home>();

@@ -71,6 +71,18 @@ TEST_F(ConsentTest, AnswersFromAWorkerThreadSettleOnTheMainThread) {
       capture.Contains("vantorlog: ConsentForm.LoadAndShowConsentFormIfRequired Error no form"));
 }
 
+TEST_F(ConsentTest, AConsentStepThatNeverAnswersSettlesAfterTheBoundedWait) {
+  sdk->SilenceNextUpdate();
+  auto settled = consent->WhenConsentSettled();
+  consent->Initialize();
+  loop.RunFor(UmpConsentInformation::kSettleTimeoutSeconds - 1);
+  EXPECT_FALSE(settled.IsCompleted());
+  loop.RunFor(1.5);
+  EXPECT_TRUE(settled.IsCompleted());
+  EXPECT_TRUE(capture.Contains("vantorlog: no consent answer after 10 s; ads go on without it"));
+  EXPECT_TRUE(sdk->Journal().Named("LoadAndShowConsentFormIfRequired").empty());
+}
+
 TEST(AppTrackingServices, WaitsAHundredMillisecondsOfGameTime) {
   platform::TestLoop loop;
   testing::SignalScope signals([](platform::di::ContainerBuilder&) {});

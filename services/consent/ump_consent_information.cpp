@@ -1,5 +1,8 @@
 #include "services/consent/ump_consent_information.hpp"
 
+#include <fmt/format.h>
+
+#include "platform/core/awaitables.hpp"
 #include "platform/core/frame_loop.hpp"
 
 namespace services {
@@ -10,6 +13,23 @@ UmpConsentInformation::UmpConsentInformation(
     std::shared_ptr<framework::ILogService> logService,
     std::shared_ptr<platform::sdk::consent::IConsentSdk> consentSdk)
     : logService_(std::move(logService)), consentSdk_(std::move(consentSdk)) {}
+
+void UmpConsentInformation::Initialize() {
+  Request();
+  if (settled_.IsPending()) SettleAfterTimeout().Forget();
+}
+
+platform::Task<> UmpConsentInformation::SettleAfterTimeout() {
+  const std::weak_ptr<UmpConsentInformation> weak = weak_from_this();
+  co_await platform::Delay(kSettleTimeoutSeconds, platform::DelayType::UnscaledDeltaTime);
+  const auto self = weak.lock();
+  if (!self || !self->settled_.IsPending()) co_return;
+  self->logService_->Log(
+      fmt::format("vantorlog: no consent answer after {} s; ads go on without it",
+                  kSettleTimeoutSeconds),
+      framework::LogLevel::WARNING);
+  self->settled_.TrySetResult();
+}
 
 void UmpConsentInformation::Request() {
   platform::sdk::consent::ConsentRequestParameters parameters;

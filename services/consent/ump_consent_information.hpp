@@ -13,7 +13,9 @@
 namespace services {
 
 // Asks the user messaging platform for the consent information and lets it show its consent
-// form when one is required. The ad services wait for this before they request any ad.
+// form when one is required. The ad services wait for this before they request any ad, but no
+// longer than kSettleTimeoutSeconds of unscaled time from Initialize: a consent step that never
+// answers must not keep ads away for the whole run.
 class UmpConsentInformation final : public framework::IInitializable,
                                     public IAdConsent,
                                     public std::enable_shared_from_this<UmpConsentInformation> {
@@ -25,7 +27,9 @@ class UmpConsentInformation final : public framework::IInitializable,
   UmpConsentInformation(std::shared_ptr<framework::ILogService> logService,
                         std::shared_ptr<platform::sdk::consent::IConsentSdk> consentSdk);
 
-  void Initialize() override { Request(); }
+  static constexpr double kSettleTimeoutSeconds = 10;
+
+  void Initialize() override;
   virtual void Request();
   platform::Task<> WhenConsentSettled() override { return settled_.GetTask(); }
 
@@ -34,6 +38,7 @@ class UmpConsentInformation final : public framework::IInitializable,
   void OnFormDismissed(const std::optional<platform::sdk::consent::FormError>& error);
   // On the main thread, wherever the platform answered.
   void Settle();
+  platform::Task<> SettleAfterTimeout();
 
   std::shared_ptr<framework::ILogService> logService_;
   std::shared_ptr<platform::sdk::consent::IConsentSdk> consentSdk_;

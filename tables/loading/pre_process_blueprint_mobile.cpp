@@ -15,9 +15,7 @@ PreProcessBlueprintMobile::PreProcessBlueprintMobile(
 platform::Task<std::string> PreProcessBlueprintMobile::LoadStreamingAssetMobile(
     std::string fileName) {
   const auto file = platform::storage::ResolveInside(appPaths_->StreamingAssetsDir(), fileName);
-  auto bytes = platform::storage::ReadFile(file);
-  if (!bytes) throw std::runtime_error("Cannot read the streaming asset " + fileName);
-  co_return std::move(*bytes);
+  co_return platform::storage::ReadFileOrThrow(file);
 }
 
 platform::Task<> PreProcessBlueprintMobile::MoveBlueprintToDevice(std::string fileName,

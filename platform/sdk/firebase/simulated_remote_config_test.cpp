@@ -129,7 +129,7 @@ TEST(SimulatedRemoteConfig, NoAnswerAndFailures) {
   auto unreadable = Finish(loop, config.FetchAsync(0));  // the server file is malformed
   EXPECT_TRUE(unreadable.IsFaulted());
   EXPECT_EQ(config.Info().lastFetchFailureReason, FetchFailureReason::Error);
-  EXPECT_TRUE(console.Contains("Malformed JSON"));
+  EXPECT_TRUE(console.Contains("firebase_remote_config.json: malformed JSON"));
 
   config.SetServerValues({{"enable_ads", "false"}});
   Finish(loop, config.FetchAsync(0));

@@ -264,7 +264,8 @@ TEST_F(TrackersTest, AppsflyerReportsPurchasesAndRevenueOnItsOwnRoads) {
       Json::parse(R"({"ad_unit":"unit","ad_type":"INTER","placement":null,"af_quantity":"1"})"));
 
   // Unreadable receipts and receipts without every part stay as they are.
-  for (const char* receipt : {"not json", R"({"Store":"GooglePlay","Payload":"p"})", "[1]"}) {
+  for (const char* receipt :
+       {"not json", R"({"Store":"GooglePlay","Payload":"p"})", "[1]", R"({"Price":1e999})"}) {
     EXPECT_EQ(BaseTracker::CheckReceiptFormat(receipt), receipt);
   }
 }
