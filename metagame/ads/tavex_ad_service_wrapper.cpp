@@ -41,17 +41,6 @@ std::string ClassNameOf(const IAdServices& service) {
   return service.AdPlatform();
 }
 
-// "Class: readiness, Class: readiness" over every ad service.
-template <class Ready>
-std::string Readiness(const std::vector<std::shared_ptr<IAdServices>>& services, Ready ready) {
-  std::string out;
-  for (const auto& service : services) {
-    if (!out.empty()) out += ", ";
-    out += fmt::format("{0}: {1}", ClassNameOf(*service), Bool(ready(*service)));
-  }
-  return out;
-}
-
 std::shared_ptr<const services::AdInfo> CallInfo(const IAdServices& service,
                                                  const std::string& place, const char* format) {
   return std::make_shared<const services::AdInfo>(service.AdPlatform(), place, format, std::nullopt,
@@ -304,17 +293,13 @@ bool TavexAdServiceWrapper::ShowInterstitialAd(const std::string& place,
     return false;
   }
   signalBus_->Fire(services::InterstitialAdEligibleSignal(place));
-  logService_->Log(
-      "vantorlog: ShowInterstitialAd " + place + " - " +
-      Readiness(adServices_, [&](IAdServices& s) { return s.IsInterstitialAdReady(place); }));
-  const auto found = std::find_if(interstitialAdServices_.begin(), interstitialAdServices_.end(),
-                                  [&](const auto& s) { return s->IsInterstitialAdReady(place); });
-  if (found == interstitialAdServices_.end()) {
+  const std::shared_ptr<IAdServices> service = ChooseReady(
+      "ShowInterstitialAd", place, interstitialAdServices_, &IAdServices::IsInterstitialAdReady);
+  if (!service) {
     logService_->Warning("vantorlog: ShowInterstitialAd - InterstitialAd was not loaded");
     if (onShowInterstitialFinished) onShowInterstitialFinished(false);
     return false;
   }
-  const std::shared_ptr<IAdServices> service = *found;
   logService_->Log("vantorlog: ShowInterstitialAd " + place + " - " + ClassNameOf(*service));
   // A request still waiting for its ad is answered now: only the newest callback is kept.
   FinishInterstitial(false);
@@ -368,6 +353,22 @@ void TavexAdServiceWrapper::FinishInterstitial(bool shown) {
   if (auto callback = std::exchange(onInterstitialFinishedAction_, nullptr)) callback(shown);
 }
 
+std::shared_ptr<IAdServices> TavexAdServiceWrapper::ChooseReady(
+    const char* request, const std::string& place,
+    const std::vector<std::shared_ptr<IAdServices>>& ranked,
+    bool (IAdServices::*isReady)(const std::string&)) {
+  std::string readiness;
+  for (const auto& service : adServices_) {
+    if (!readiness.empty()) readiness += ", ";
+    readiness += fmt::format("{0}: {1}", ClassNameOf(*service), Bool(((*service).*isReady)(place)));
+  }
+  logService_->Log(fmt::format("vantorlog: {0} {1} - {2}", request, place, readiness));
+  for (const auto& service : ranked) {
+    if (((*service).*isReady)(place)) return service;
+  }
+  return nullptr;
+}
+
 // ---- Rewarded ads ----
 
 bool TavexAdServiceWrapper::IsRewardedAdReady(const std::string& place) {
@@ -384,18 +385,15 @@ void TavexAdServiceWrapper::ShowRewardedAd(const std::string& place,
     return;
   }
   signalBus_->Fire(services::RewardedAdEligibleSignal(place));
-  logService_->Log(
-      "vantorlog: ShowRewardedAd " + place + " - " +
-      Readiness(adServices_, [&](IAdServices& s) { return s.IsRewardedAdReady(place); }));
-  const auto found = std::find_if(rewardedAdServices_.begin(), rewardedAdServices_.end(),
-                                  [&](const auto& s) { return s->IsRewardedAdReady(place); });
-  if (found == rewardedAdServices_.end()) {
+  const std::shared_ptr<IAdServices> chosen =
+      ChooseReady("ShowRewardedAd", place, rewardedAdServices_, &IAdServices::IsRewardedAdReady);
+  if (!chosen) {
     logService_->Warning("Rewarded was not loaded");
     if (onFail) onFail();
     toastController_->ShowToast("There is no Ads!", 0, 0, ToastPosition::Center);
     return;
   }
-  IAdServices& service = **found;
+  IAdServices& service = *chosen;
   logService_->Log("vantorlog: ShowRewardedAd " + place + " - " + ClassNameOf(service));
   signalBus_->Fire(services::RewardedAdCalledSignal(place, CallInfo(service, place, "REWARDED")));
   adsController_->UpdateWatchedRewardedAds();

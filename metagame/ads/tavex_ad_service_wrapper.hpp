@@ -117,6 +117,11 @@ class TavexAdServiceWrapper : public framework::IInitializable, public framework
 
   platform::Task<> ShowAfterBreakAds(std::shared_ptr<services::IAdServices> service,
                                      std::string place);
+  // Logs every service's readiness for the request, then gives the first ready one of `ranked`.
+  std::shared_ptr<services::IAdServices> ChooseReady(
+      const char* request, const std::string& place,
+      const std::vector<std::shared_ptr<services::IAdServices>>& ranked,
+      bool (services::IAdServices::*isReady)(const std::string&));
   void InternalShowInterstitial(services::IAdServices& service, const std::string& place);
   void OnInterstitialDisplayed();
   void OnInterstitialClosed();

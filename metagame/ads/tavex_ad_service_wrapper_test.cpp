@@ -12,6 +12,7 @@
 #include "framework/application/application_pause_signal.hpp"
 #include "framework/signals/signal_bus_kovix.hpp"
 #include "metagame/ads/ad_policy_fakes.hpp"
+#include "metagame/ads/tavex_ad_service_wrapper_creative.hpp"
 #include "metagame/signals/on_remove_ads_succeed_signal.hpp"
 #include "metagame/signals/on_request_permission_complete_signal.hpp"
 #include "metagame/signals/on_request_permission_start_signal.hpp"
@@ -93,12 +94,13 @@ class AdPolicyTest : public ::testing::Test {
     return {std::istreambuf_iterator<char>(in), {}};
   }
 
-  // Builds and starts the policy with these remote values.
+  // Builds and starts the policy (of class T) with these remote values.
+  template <class T = TavexAdServiceWrapper>
   TavexAdServiceWrapper& Start(Values values = {}) {
     remote->values = std::move(values);
     config = std::make_shared<services::AdServicesConfig>(signals.bus, remote, table);
     config->Initialize();
-    policy = std::make_unique<TavexAdServiceWrapper>(
+    policy = std::make_unique<T>(
         std::make_shared<framework::LogService>(), config, signals.bus,
         std::vector<std::shared_ptr<services::IAdServices>>{max, admob},
         std::vector<std::shared_ptr<services::IMRECAdService>>{
@@ -527,6 +529,21 @@ TEST_F(AdPolicyTest, ABannerShowsThroughTheFirstServiceAndAnUnwantedOneIsTakenAw
   EXPECT_TRUE(policy->IsRemovedAds());
   policy->ShowBannerAd();
   EXPECT_EQ(calls.size(), 5u);
+}
+
+TEST_F(AdPolicyTest, TheCaptureBuildPolicyShowsNothingAndGrantsEverything) {
+  Start<TavexAdServiceWrapperCreative>();
+  std::vector<bool> finished;
+  int completed = 0;
+  policy->ShowBannerAd();
+  EXPECT_FALSE(
+      policy->ShowInterstitialAd("BtnExit", [&](bool shown) { finished.push_back(shown); }));
+  policy->ShowRewardedAd("BtnClaimReward", [&] { ++completed; });
+  EXPECT_TRUE(policy->IsRewardedAdReady("BtnClaimReward"));
+  EXPECT_THAT(finished, ElementsAre(true));
+  EXPECT_EQ(completed, 1);
+  EXPECT_THAT(calls, IsEmpty());
+  EXPECT_THAT(Called(), IsEmpty());
 }
 
 }  // namespace
