@@ -44,20 +44,31 @@ class BlueprintByRow : public IBlueprintCollection {
   // throws, and the table keeps the first record of that key.
   void Add(const CsvReader& inputCsv) override {
     bool made = false;
+    std::string_view keyText;
+    std::size_t keyTextHash = 0;
     try {
       const TRecord* record = blueprintRecordReader.GetRecord(inputCsv, [&]() -> TRecord& {
         made = true;
         if constexpr (std::is_same_v<TKey, std::string>) {
           // Text keys usually convert as written: their index slot can load while the record
-          // is filled.
-          index_.Prefetch(std::hash<std::string_view>{}(blueprintRecordReader.KeyText(inputCsv)));
+          // is filled, and the key need not be hashed again.
+          keyText = blueprintRecordReader.KeyText(inputCsv);
+          keyTextHash = std::hash<std::string_view>{}(keyText);
+          index_.Prefetch(keyTextHash);
         }
         return entries_.emplace_back().second;
       });
       if (record == nullptr) return;
       TKey& key = entries_.back().first;
       ReadKey(inputCsv, *record, key);
-      if (!index_.Insert(entries_.size() - 1, KeyAt())) {
+      bool inserted = false;
+      if constexpr (std::is_same_v<TKey, std::string>) {
+        inserted = key == keyText ? index_.Insert(entries_.size() - 1, KeyAt(), keyTextHash)
+                                  : index_.Insert(entries_.size() - 1, KeyAt());
+      } else {
+        inserted = index_.Insert(entries_.size() - 1, KeyAt());
+      }
+      if (!inserted) {
         throw std::invalid_argument(
             fmt::format("An item with the same key has already been added. Key: {}", KeyText(key)));
       }

@@ -9,7 +9,9 @@
 namespace tables {
 
 // An open-addressing hash index from keys to row positions. The keys themselves stay in the
-// rows: `keyAt(position)` gives the key of a position. Allocates only when it grows.
+// rows: `keyAt(position)` gives the key of a position. Allocates only when it grows. At most two
+// thirds of the slots are used: probes stay short, and a large table's index stays small enough
+// for its pages to be found quickly.
 template <typename TKey, typename Hash = std::hash<TKey>>
 class RowIndex {
  public:
@@ -31,9 +33,14 @@ class RowIndex {
   // Indexes `position` under its key; false, with nothing changed, when the key is present.
   template <typename KeyAt>
   bool Insert(std::size_t position, const KeyAt& keyAt) {
-    if ((size_ + 1) * 2 > slots_.size()) Grow(std::max<std::size_t>(16, slots_.size() * 2));
+    return Insert(position, keyAt, Hash{}(keyAt(position)));
+  }
+  // The same for a key whose hash (by Hash) is known.
+  template <typename KeyAt>
+  bool Insert(std::size_t position, const KeyAt& keyAt, std::size_t keyHash) {
+    if ((size_ + 1) * 3 > slots_.size() * 2) Grow(std::max<std::size_t>(16, slots_.size() * 2));
     const TKey& key = keyAt(position);
-    const std::uint32_t hash = Mix(key);
+    const std::uint32_t hash = Mix(keyHash);
     std::size_t i = Home(hash);
     for (; slots_[i].position != kEmpty; i = (i + 1) & Mask()) {
       if (slots_[i].hash == hash && keyAt(slots_[i].position) == key) return false;
@@ -46,7 +53,7 @@ class RowIndex {
   // Makes room for `keys` keys in all, so that inserting them does not grow the index.
   void Reserve(std::size_t keys) {
     std::size_t slots = 16;
-    while (slots < keys * 2) slots *= 2;
+    while (slots * 2 < keys * 3) slots *= 2;
     if (slots > slots_.size()) Grow(slots);
   }
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/core/console.hpp"
+#include "platform/core/debug_assert.hpp"
 
 namespace platform {
 namespace {
@@ -45,6 +46,7 @@ void FrameLoop::SetTimeScale(double scale) {
 }
 
 void FrameLoop::Step(double seconds) {
+  BRAMBLET_ASSERT(IsMainThread(), "a frame loop is stepped by the thread that made it");
   if (inFrame_) throw std::logic_error("FrameLoop::Step called inside a frame");
   const std::int64_t dt = std::max<std::int64_t>(0, Nanoseconds(seconds));
   realNow_ += dt;
@@ -215,6 +217,8 @@ std::int64_t FrameLoop::ClockNow(DelayType clock) const noexcept {
 }
 
 void FrameLoop::AddTimer(detail::TimerNode* node, double seconds) {
+  BRAMBLET_ASSERT(IsMainThread(), "timers are added on the loop's own thread");
+  BRAMBLET_ASSERT(node->heapIndex < 0, "a timer waits in one heap at most");
   node->loop = this;
   node->deadline = ClockNow(node->clock) + std::max<std::int64_t>(0, Nanoseconds(seconds));
   node->startFrame = frameCount_;
@@ -223,6 +227,7 @@ void FrameLoop::AddTimer(detail::TimerNode* node, double seconds) {
 }
 
 void FrameLoop::CancelTimer(detail::TimerNode* node) {
+  BRAMBLET_ASSERT(IsMainThread(), "timers are cancelled on the loop's own thread");
   if (node->heapIndex >= 0) {
     HeapRemove(HeapOf(node->clock), node->heapIndex);
   } else {
@@ -264,6 +269,9 @@ void FrameLoop::HeapPush(Heap& heap, detail::TimerNode* node) {
 }
 
 void FrameLoop::HeapRemove(Heap& heap, int index) {
+  BRAMBLET_ASSERT(index >= 0 && index < static_cast<int>(heap.size()) &&
+                      heap[index]->heapIndex == index,
+                  "a timer's heap index names its place in the heap");
   detail::TimerNode* removed = heap[index];
   const int last = static_cast<int>(heap.size()) - 1;
   if (index != last) {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/core/console.hpp"
+#include "platform/core/debug_assert.hpp"
 #include "platform/engine/transform.hpp"
 
 namespace platform {
@@ -496,6 +497,9 @@ std::vector<Component*>& Engine::BorrowScratch() {
   return v;
 }
 
-void Engine::ReturnScratch() { --scratchDepth_; }
+void Engine::ReturnScratch() {
+  BRAMBLET_ASSERT(scratchDepth_ > 0, "scratch lists are returned as often as they are borrowed");
+  --scratchDepth_;
+}
 
 }  // namespace platform

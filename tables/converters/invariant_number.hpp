@@ -11,10 +11,22 @@ namespace tables {
 // Number parsing in the invariant culture, independent of the process locale.
 
 // The white space that number styles allow around a number: tab, LF, VT, FF, CR and space.
-std::string_view TrimNumberWhiteSpace(std::string_view text);
+inline std::string_view TrimNumberWhiteSpace(std::string_view text) {
+  const auto white = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+  while (!text.empty() && white(text.front())) text.remove_prefix(1);
+  while (!text.empty() && white(text.back())) text.remove_suffix(1);
+  return text;
+}
 
 // Equal letter by letter, ASCII letters compared without regard to case.
-bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+inline bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
 
 // The integer style: optional white space around, an optional leading sign, decimal digits, and
 // a value within T's range ("-0" is allowed for unsigned types).
@@ -29,8 +41,15 @@ bool ParseIntegerStyle(std::string_view text, T& value) {
   }
   if (text.empty() || text[0] < '0' || text[0] > '9') return false;
   std::uint64_t magnitude = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
-  if (error != std::errc() || end != text.data() + text.size()) return false;
+  if (text.size() <= 19) {  // cannot overflow
+    for (const char c : text) {
+      if (c < '0' || c > '9') return false;
+      magnitude = magnitude * 10 + static_cast<unsigned>(c - '0');
+    }
+  } else {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
+    if (error != std::errc() || end != text.data() + text.size()) return false;
+  }
   if (negative) {
     if (magnitude == 0) {
       value = 0;

@@ -6,18 +6,17 @@
 namespace tables {
 
 // Calls visit(piece) for every piece of `text` between delimiters, empty pieces included; never
-// trims. The empty text is one empty piece.
+// trims. The empty text is one empty piece. Cells are short: a plain scan beats a library call
+// per piece.
 template <typename Visit>
 void ForEachPiece(std::string_view text, char delimiter, Visit&& visit) {
-  for (;;) {
-    const std::size_t at = text.find(delimiter);
-    if (at == std::string_view::npos) {
-      visit(text);
-      return;
-    }
-    visit(text.substr(0, at));
-    text.remove_prefix(at + 1);
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != delimiter) continue;
+    visit(text.substr(start, i - start));
+    start = i + 1;
   }
+  visit(text.substr(start));
 }
 
 }  // namespace tables

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -78,6 +80,23 @@ TEST(TypeConverter, FloatsAreInvariantAndTakeGroupSeparators) {
   EXPECT_TRUE(std::isnan(Convert<float>("NaN")));
   for (const char* bad : {"", ",5", "1.5x", "1e", "inf", "1.2.3"}) {
     EXPECT_NE(Failure<double>(bad), "converted") << bad;
+  }
+}
+
+// Short decimals take a quicker path than the library parse: it must round the same.
+TEST(TypeConverter, DecimalsRoundAsTheLibraryParseRounds) {
+  for (const char* text : {"123.45", "0.1", "-0", "-0.0", "5.", "-.5", "16777217", "7.0000001",
+                           "3.4028235", "9007199254740993", "99999999999.9", "0.000001",
+                           "12345678901234567890", "00012.500"}) {
+    const std::string_view view(text);
+    double libraryDouble = 0;
+    float libraryFloat = 0;
+    std::from_chars(view.data(), view.data() + view.size(), libraryDouble);
+    std::from_chars(view.data(), view.data() + view.size(), libraryFloat);
+    const double asDouble = Convert<double>(text);
+    const float asFloat = Convert<float>(text);
+    EXPECT_EQ(std::memcmp(&asDouble, &libraryDouble, sizeof(double)), 0) << text;
+    EXPECT_EQ(std::memcmp(&asFloat, &libraryFloat, sizeof(float)), 0) << text;
   }
 }
 

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/debug_assert.hpp"
+
 namespace platform::ui {
 
 // The listener list of a UI control (a button's click, a slider's value change, ...). Listeners
@@ -68,6 +70,7 @@ class UIEvent {
     struct Leave {
       UIEvent* self;
       ~Leave() {
+        BRAMBLET_ASSERT(self->depth_ > 0, "every invocation that ends has begun");
         if (--self->depth_ == 0) self->Compact();
       }
     } leave{this};
