@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/core/canvas_group.hpp"
 #include "screenflow/testkit/screen_flow_test.hpp"
 
 namespace screenflow {
@@ -100,6 +101,23 @@ TEST_F(NotificationPopupTest, APressRunsItsHandlerOnceHoweverOftenThePopupWasOpe
   EXPECT_THAT(actions, ElementsAre("close", "ok"));
   WaitClosed(*popup);
   EXPECT_EQ(popup->View()->BtnOk()->OnClick().ListenerCount(), 0);
+}
+
+// Opened and closed within one frame (a close-all right after an open): the notice never shows,
+// so it neither covers the screen nor takes its touches.
+TEST_F(NotificationPopupTest, ANoticeClosedInTheFrameOfItsOpenStaysHiddenAndLetsTouchesThrough) {
+  Finish(Manager().GetScreen<NotificationPopupPresenter>());
+  auto model = std::make_shared<NotificationPopupModel>();
+  model->Type = NotificationType::Close;
+  auto opening = Manager().OpenScreen<NotificationPopupPresenter>(std::move(model));
+  Manager().CloseAllScreen();
+  auto popup = Finish(opening);
+  loop.RunFor(1);
+  EXPECT_EQ(popup->ScreenStatus(), ScreenStatus::Closed);
+  auto* group = popup->View()->GetComponent<platform::ui::CanvasGroup>();
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(group->Alpha(), 0);
+  EXPECT_FALSE(group->BlocksRaycasts());
 }
 
 }  // namespace
