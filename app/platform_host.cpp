@@ -78,17 +78,19 @@ PlatformHost::PlatformHost(int argc, const char* const* argv)
 PlatformHost::PlatformHost(LaunchOptions options)
     : options_(std::move(options)),
       paths_(options_.Paths()),
-      engine_(loop_),
-      input_(loop_),
-      screen_(kScreenWidth, kScreenHeight),
+      engine_(runtime_),
+      input_(runtime_),
+      screen_(runtime_, kScreenWidth, kScreenHeight),
       sequenceTypes_(std::make_shared<platform::media::SequenceTypes>()) {
-  loop_.SetTargetFrameRate(kTargetFrameRate);
+  runtime_.Loop().SetTargetFrameRate(kTargetFrameRate);
   platform::ui::RegisterComponents(engine_.Components());
   platform::media::RegisterMediaComponents(engine_.Components());
   screenflow::RegisterScreenFlowComponents(engine_.Components());
   framework::RegisterCustomTracks(*sequenceTypes_);
   CheckContentDir(paths_.ContentDir());
-  catalogue_ = MakeCatalogue(paths_, loop_, engine_, sequenceTypes_);
+  catalogue_ = MakeCatalogue(paths_, runtime_.Loop(), engine_, sequenceTypes_);
+  runtime_.Attach(*sequenceTypes_);
+  runtime_.Attach(*catalogue_);
   paths_.EnsureDataDir();
   dataDirLock_.emplace(paths_.DataDir());
   prefs_ = platform::storage::SqlitePlayerPrefs::Open(paths_);
@@ -99,7 +101,10 @@ PlatformHost::PlatformHost(LaunchOptions options)
       paths_.DataDir().string(), paths_.ContentDir().string(), catalogue_->Index().Size()));
 }
 
-PlatformHost::~PlatformHost() = default;
+PlatformHost::~PlatformHost() {
+  runtime_.Detach(*catalogue_);
+  runtime_.Detach(*sequenceTypes_);
+}
 
 void PlatformHost::Quit() {
   engine_.NotifyApplicationQuit();

@@ -5,6 +5,7 @@
 
 #include "app/launch_options.hpp"
 #include "platform/core/frame_loop.hpp"
+#include "platform/core/runtime.hpp"
 #include "platform/device/desktop_application.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/input/input.hpp"
@@ -19,10 +20,12 @@
 namespace app {
 
 // The platform under the game, built in dependency order and torn down in reverse: the folders,
-// the frame loop, the engine, input and the screen, the component classes prefab and scene files
-// may name, the keyed asset catalogue of the content folder with every loader (its scenes become
-// the engine's scenes, its sprites the ones prefab fields name by key), the player's preferences,
-// the SDK simulation settings and the application facade. Main thread only.
+// the game's runtime with its frame loop, the engine, input and the screen, the component classes
+// prefab and scene files may name, the keyed asset catalogue of the content folder with every
+// loader (its scenes become the engine's scenes, its sprites the ones prefab fields name by key),
+// the player's preferences, the SDK simulation settings and the application facade. The engine,
+// input, screen, sequence types and catalogue are attached to the runtime, which is what the
+// layers above are handed. Main thread only.
 class PlatformHost {
  public:
   // Throws std::runtime_error naming the folder for a content folder that is missing or empty,
@@ -37,7 +40,8 @@ class PlatformHost {
 
   const LaunchOptions& Options() const { return options_; }
   const platform::storage::AppPaths& Paths() const { return paths_; }
-  platform::FrameLoop& Loop() { return loop_; }
+  platform::Runtime& GetRuntime() { return runtime_; }
+  platform::FrameLoop& Loop() { return runtime_.Loop(); }
   platform::Engine& GetEngine() { return engine_; }
   platform::input::Input& GetInput() { return input_; }
   platform::input::Screen& GetScreen() { return screen_; }
@@ -57,7 +61,7 @@ class PlatformHost {
   platform::storage::AppPaths paths_;
   // Held until everything that writes the data folder is gone.
   std::optional<platform::storage::DataDirLock> dataDirLock_;
-  platform::FrameLoop loop_;
+  platform::Runtime runtime_;
   platform::Engine engine_;
   platform::input::Input input_;
   platform::input::Screen screen_;

@@ -7,7 +7,7 @@
 #include "framework/data/user_data_loaded_signal.hpp"
 #include "platform/core/awaitables.hpp"
 #include "platform/media/audio/audio_clip.hpp"
-#include "platform/media/audio/global_audio.hpp"
+#include "platform/media/audio/audio_state.hpp"
 #include "platform/storage/asset_handle.hpp"
 
 namespace framework {
@@ -29,18 +29,17 @@ AudioService::AudioService(std::shared_ptr<SignalBus> signalBus,
                            std::shared_ptr<ObjectPoolManager> objectPoolManager,
                            std::shared_ptr<ILogService> logService,
                            std::shared_ptr<platform::media::SoundManager> soundManager)
-    : signalBus_(std::move(signalBus)),
+    : runtime_(platform::Runtime::Current()),
+      signalBus_(std::move(signalBus)),
       soundSetting_(std::move(soundSetting)),
       gameAssets_(std::move(gameAssets)),
       objectPoolManager_(std::move(objectPoolManager)),
       logService_(std::move(logService)),
       soundManager_(std::move(soundManager)) {
-  instance_ = this;
+  platform::RuntimeInstance<AudioService>::Set(runtime_, *this);
 }
 
-AudioService::~AudioService() {
-  if (instance_ == this) instance_ = nullptr;
-}
+AudioService::~AudioService() { platform::RuntimeInstance<AudioService>::Clear(runtime_, *this); }
 
 void AudioService::Initialize() {
   signalBus_->Subscribe<UserDataLoadedSignal>(
@@ -127,11 +126,11 @@ void AudioService::StopAllSound() {
 
 void AudioService::PauseEverything() {
   soundManager_->PauseAll();
-  platform::media::GlobalAudio::SetPaused(true);
+  platform::media::AudioState::Of(runtime_).SetPaused(true);
 }
 
 void AudioService::ResumeEverything() {
-  platform::media::GlobalAudio::SetPaused(false);
+  platform::media::AudioState::Of(runtime_).SetPaused(false);
   soundManager_->ResumeAll();
 }
 

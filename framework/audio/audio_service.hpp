@@ -14,6 +14,7 @@
 #include "framework/signals/signal_bus.hpp"
 #include "platform/core/composite_disposable.hpp"
 #include "platform/core/disposable.hpp"
+#include "platform/core/runtime_instance.hpp"
 #include "platform/core/task.hpp"
 #include "platform/di/deps.hpp"
 #include "platform/engine/ref.hpp"
@@ -48,8 +49,11 @@ class AudioService : public IAudioService,
   AudioService(const AudioService&) = delete;
   AudioService& operator=(const AudioService&) = delete;
 
-  // The service built last (while it lives), for components the container does not build.
-  static AudioService* Instance() noexcept { return instance_; }
+  // The service its runtime built last (while it lives), for components the container does not
+  // build.
+  static AudioService* Instance() noexcept {
+    return platform::RuntimeInstance<AudioService>::Current();
+  }
 
   // Waits for UserDataLoadedSignal, then binds the global volumes to the SoundSetting.
   void Initialize() override;
@@ -76,7 +80,7 @@ class AudioService : public IAudioService,
   platform::Task<> Play(std::string name, bool isLoop, float volumeScale, float fadeSeconds);
   void OnUserDataLoaded();
 
-  static inline AudioService* instance_ = nullptr;
+  platform::Runtime& runtime_;
 
   std::shared_ptr<SignalBus> signalBus_;
   std::shared_ptr<SoundSetting> soundSetting_;

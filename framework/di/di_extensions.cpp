@@ -5,15 +5,24 @@
 #include "platform/engine/engine.hpp"
 
 namespace framework {
+namespace {
+
+struct CurrentScene {
+  platform::Ref<SceneScope> context;
+};
+
+}  // namespace
+
+platform::Ref<SceneScope>& DIExtensions::CurrentSceneContext() {
+  return platform::Runtime::Current().State<CurrentScene>().context;
+}
 
 std::shared_ptr<IDependencyContainer> DIExtensions::GetCurrentContainer() {
-  if (!CurrentSceneContext) {
-    CurrentSceneContext = platform::Engine::Current().FindObjectOfType<SceneScope>();
-  }
-  if (!CurrentSceneContext || !CurrentSceneContext->Container()) {
-    throw std::logic_error("No scene scope is loaded");
-  }
-  return CurrentSceneContext->Container()->Resolve<IDependencyContainer>();
+  platform::Runtime& runtime = platform::Runtime::Current();
+  platform::Ref<SceneScope>& context = runtime.State<CurrentScene>().context;
+  if (!context) context = runtime.Get<platform::Engine>().FindObjectOfType<SceneScope>();
+  if (!context || !context->Container()) throw std::logic_error("No scene scope is loaded");
+  return context->Container()->Resolve<IDependencyContainer>();
 }
 
 }  // namespace framework

@@ -11,15 +11,17 @@ namespace framework {
 
 ObjectPoolManager::ObjectPoolManager(std::shared_ptr<IGameAssets> gameAssets,
                                      std::weak_ptr<platform::di::Scope> container)
-    : gameAssets_(std::move(gameAssets)), container_(std::move(container)) {
-  instance_ = this;
+    : runtime_(platform::Runtime::Current()),
+      gameAssets_(std::move(gameAssets)),
+      container_(std::move(container)) {
+  platform::RuntimeInstance<ObjectPoolManager>::Set(runtime_, *this);
 }
 
 ObjectPoolManager::~ObjectPoolManager() {
   for (auto& [prefab, pool] : prefabToObjectPool_) {
     if (ObjectPool* p = pool.Get()) p->manager_ = nullptr;
   }
-  if (instance_ == this) instance_ = nullptr;
+  platform::RuntimeInstance<ObjectPoolManager>::Clear(runtime_, *this);
 }
 
 ObjectPool* ObjectPoolManager::PoolOf(const ObjectRef& prefab) const {

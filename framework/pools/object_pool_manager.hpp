@@ -9,6 +9,7 @@
 #include "framework/assets/i_game_assets.hpp"
 #include "framework/pools/object_pool.hpp"
 #include "platform/core/math.hpp"
+#include "platform/core/runtime_instance.hpp"
 #include "platform/core/task.hpp"
 #include "platform/di/deps.hpp"
 #include "platform/di/scope.hpp"
@@ -33,8 +34,11 @@ class ObjectPoolManager : public std::enable_shared_from_this<ObjectPoolManager>
   ObjectPoolManager(const ObjectPoolManager&) = delete;
   ObjectPoolManager& operator=(const ObjectPoolManager&) = delete;
 
-  // The manager built last (while it lives), for ObjectPoolExtensions and scene components.
-  static ObjectPoolManager* Instance() noexcept { return instance_; }
+  // The manager its runtime built last (while it lives), for ObjectPoolExtensions and scene
+  // components.
+  static ObjectPoolManager* Instance() noexcept {
+    return platform::RuntimeInstance<ObjectPoolManager>::Current();
+  }
 
   // The template's pool, made with `initialPoolSize` switched-off copies under a new object
   // "[Pool] " + the template's name, placed under `root` (else the default root, a top-level
@@ -108,7 +112,7 @@ class ObjectPoolManager : public std::enable_shared_from_this<ObjectPoolManager>
                                  platform::Quaternion rotation);
   platform::ComponentHook InjectionHook() const;
 
-  static inline ObjectPoolManager* instance_ = nullptr;
+  platform::Runtime& runtime_;
 
   std::shared_ptr<IGameAssets> gameAssets_;
   std::weak_ptr<platform::di::Scope> container_;

@@ -6,14 +6,16 @@
 
 #include "platform/core/console.hpp"
 #include "platform/core/debug_assert.hpp"
+#include "platform/core/runtime.hpp"
+#include "platform/core/runtime_activity.hpp"
 
 namespace platform {
-namespace {
-std::atomic<FrameLoop*> current{nullptr};
-}
 
-FrameLoop::FrameLoop() : mainThread_(std::this_thread::get_id()) {
-  previous_ = current.exchange(this);
+FrameLoop::FrameLoop()
+    : mainThread_(std::this_thread::get_id()),
+      ownRuntime_(new platform::Runtime(*this, platform::Runtime::AdoptTag{})) {
+  runtime_ = ownRuntime_.get();
+  detail::RuntimeActivity::Born(this);
   for (auto& r : resumes_) r.reserve(64);
   resumeScratch_.reserve(64);
   for (auto& h : timers_) h.reserve(64);
@@ -25,16 +27,18 @@ FrameLoop::~FrameLoop() {
   CancelEverything();
   workers_.reset();  // joins; jobs still queued run first
   CancelEverything();
-  current.store(previous_);
+  ownRuntime_.reset();  // its state may still use the loop
+  runtime_ = nullptr;
+  detail::RuntimeActivity::Died(this);
 }
 
 FrameLoop& FrameLoop::Current() {
-  FrameLoop* loop = current.load();
+  FrameLoop* loop = detail::RuntimeActivity::Active();
   if (!loop) throw std::logic_error("No frame loop is running");
   return *loop;
 }
 
-FrameLoop* FrameLoop::TryCurrent() noexcept { return current.load(); }
+FrameLoop* FrameLoop::TryCurrent() noexcept { return detail::RuntimeActivity::Active(); }
 
 std::int64_t FrameLoop::Nanoseconds(double seconds) noexcept {
   return static_cast<std::int64_t>(std::llround(seconds * 1e9));
@@ -56,7 +60,10 @@ void FrameLoop::Step(double seconds) {
   scaledNow_ += scaledDelta_;
   ++frameCount_;
   inFrame_ = true;
-  for (std::size_t p = 0; p < kFramePhaseCount; ++p) RunPhase(static_cast<FramePhase>(p));
+  {
+    const detail::ActiveLoopScope active(this);
+    for (std::size_t p = 0; p < kFramePhaseCount; ++p) RunPhase(static_cast<FramePhase>(p));
+  }
   inFrame_ = false;
 }
 
@@ -157,7 +164,8 @@ void FrameLoop::RunPosted() {
 WorkerPool& FrameLoop::Workers() {
   if (!workers_) {
     const unsigned n = std::max(2u, std::thread::hardware_concurrency());
-    workers_ = std::make_unique<WorkerPool>(n, [this] { NotifyOutside(); });
+    workers_ = std::make_unique<WorkerPool>(
+        n, [this] { NotifyOutside(); }, [this] { detail::RuntimeActivity::Enter(this); });
   }
   return *workers_;
 }

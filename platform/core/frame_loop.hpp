@@ -21,6 +21,7 @@ namespace platform {
 enum class DelayType { DeltaTime, UnscaledDeltaTime, Realtime };
 
 class FrameLoop;
+class Runtime;
 
 namespace detail {
 
@@ -54,7 +55,8 @@ struct WaitNode {
 // The engine's frame loop: clocks, the phases of a frame, and the scheduler every task resumes on.
 // Time only moves through Step(), so a test drives it like the engine would, without sleeping.
 // The loop belongs to the thread that made it (the main thread); Post() is the one entry point
-// other threads may use.
+// other threads may use. Every loop belongs to one platform::Runtime (see runtime.hpp); a loop
+// built on its own has one of its own.
 class FrameLoop {
  public:
   FrameLoop();
@@ -62,9 +64,12 @@ class FrameLoop {
   FrameLoop(const FrameLoop&) = delete;
   FrameLoop& operator=(const FrameLoop&) = delete;
 
-  // The loop of this process; there is one at a time.
+  // The loop of Runtime::Current(): the one running a frame on this thread (or owning this
+  // worker thread), else the one made current on this thread last, else the only one.
   static FrameLoop& Current();
   static FrameLoop* TryCurrent() noexcept;
+
+  Runtime& GetRuntime() const noexcept { return *runtime_; }
 
   // Runs one frame that lasted `seconds` of real time: the scaled clock advances by that times
   // the time scale, the unscaled and real clocks by that.
@@ -153,8 +158,11 @@ class FrameLoop {
   void HeapDown(Heap& heap, int index);
   void NotifyOutside();
 
+  friend class Runtime;
+
   std::thread::id mainThread_;
-  FrameLoop* previous_ = nullptr;
+  Runtime* runtime_ = nullptr;
+  std::unique_ptr<Runtime> ownRuntime_;
 
   std::int64_t scaledNow_ = 0, unscaledNow_ = 0, realNow_ = 0;
   std::int64_t scaledDelta_ = 0, unscaledDelta_ = 0;

@@ -4,10 +4,16 @@
 
 namespace platform {
 
-WorkerPool::WorkerPool(unsigned threads, std::function<void()> onJobDone)
+WorkerPool::WorkerPool(unsigned threads, std::function<void()> onJobDone,
+                       std::function<void()> onThreadStart)
     : onJobDone_(std::move(onJobDone)) {
   threads_.reserve(threads);
-  for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this] { Run(); });
+  for (unsigned i = 0; i < threads; ++i) {
+    threads_.emplace_back([this, onThreadStart] {
+      if (onThreadStart) onThreadStart();
+      Run();
+    });
+  }
 }
 
 WorkerPool::~WorkerPool() {

@@ -12,8 +12,10 @@ namespace platform {
 // A fixed set of worker threads running posted jobs in order of posting.
 class WorkerPool {
  public:
-  // `onIdle` runs on a worker each time a job ends (the loop uses it to wake a waiting test).
-  WorkerPool(unsigned threads, std::function<void()> onJobDone);
+  // `onJobDone` runs on a worker each time a job ends (the loop uses it to wake a waiting test);
+  // `onThreadStart` first on each worker (the loop makes itself current there).
+  WorkerPool(unsigned threads, std::function<void()> onJobDone,
+             std::function<void()> onThreadStart = nullptr);
   ~WorkerPool();  // runs what is queued, then joins
   WorkerPool(const WorkerPool&) = delete;
   WorkerPool& operator=(const WorkerPool&) = delete;

@@ -7,6 +7,8 @@ namespace platform {
 
 Transform& Component::GetTransform() const noexcept { return gameObject_->GetTransform(); }
 
+Runtime& Component::GetRuntime() const noexcept { return gameObject_->GetEngine().GetRuntime(); }
+
 const std::string& Component::Name() const noexcept { return gameObject_->Name(); }
 
 void Component::SetEnabled(bool enabled) {

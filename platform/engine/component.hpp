@@ -12,6 +12,7 @@ namespace platform {
 
 class GameObject;
 class Transform;
+class Runtime;
 
 // A piece of behaviour or data on a game object. The engine calls the virtual callbacks below in
 // this order over a component's life:
@@ -34,6 +35,8 @@ class Component : public Object {
  public:
   GameObject& GetGameObject() const noexcept { return *gameObject_; }
   Transform& GetTransform() const noexcept;
+  // The runtime of the component's engine: where it finds the services of its own game.
+  Runtime& GetRuntime() const noexcept;
   // The object's name.
   const std::string& Name() const noexcept;
 

@@ -11,8 +11,6 @@
 namespace platform {
 namespace {
 
-Engine* current = nullptr;
-
 // Runs one callback; an exception is written to the console and the caller carries on.
 template <class... Args>
 void Call(Component& c, void (Component::*callback)(Args...), Args... args) {
@@ -34,9 +32,10 @@ void Walk(GameObject& o, const Visit& visit) {
 
 }  // namespace
 
-Engine::Engine(FrameLoop& loop) : loop_(loop), scenes_(*this) {
-  previous_ = current;
-  current = this;
+Engine::Engine(FrameLoop& loop) : Engine(Runtime::Of(loop)) {}
+
+Engine::Engine(Runtime& runtime) : runtime_(runtime), loop_(runtime.Loop()), scenes_(*this) {
+  runtime_.Attach(*this);
   updateSystem_ = loop_.AddSystem(FramePhase::Update, [this] { RunUpdate(); });
   lateUpdateSystem_ = loop_.AddSystem(FramePhase::LateUpdate, [this] { RunLateUpdate(); });
   endOfFrameSystem_ = loop_.AddSystem(FramePhase::Last, [this] { RunEndOfFrame(); });
@@ -48,15 +47,19 @@ Engine::~Engine() {
   loop_.RemoveSystem(lateUpdateSystem_);
   loop_.RemoveSystem(endOfFrameSystem_);
   scenes_.TearDownAll();
-  if (current == this) current = previous_;
+  runtime_.Detach(*this);
 }
 
 Engine& Engine::Current() {
-  if (!current) throw std::logic_error("No engine is running");
-  return *current;
+  Engine* engine = TryCurrent();
+  if (!engine) throw std::logic_error("No engine is running");
+  return *engine;
 }
 
-Engine* Engine::TryCurrent() noexcept { return current; }
+Engine* Engine::TryCurrent() noexcept {
+  const Runtime* runtime = Runtime::TryCurrent();
+  return runtime ? runtime->Find<Engine>() : nullptr;
+}
 
 GameObject& Engine::CreateGameObject(std::string name, Transform* parent, TransformKind kind) {
   return Create(std::move(name), parent,

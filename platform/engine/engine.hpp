@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/frame_loop.hpp"
+#include "platform/core/runtime.hpp"
 #include "platform/engine/asset_references.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/component_list.hpp"
@@ -41,17 +42,21 @@ using ComponentHook = std::function<void(Component&)>;
 // never reads false while the object's memory is still in use. A scene switch tears the old
 // scene's objects down at once, before the new scene's objects wake up.
 //
-// Main thread only. One engine at a time is Current(); its loop must outlive it.
+// Main thread only. One engine per runtime, attached to it; the runtime's loop must outlive it.
 class Engine {
  public:
+  explicit Engine(Runtime& runtime);
+  // The engine of the loop's runtime.
   explicit Engine(FrameLoop& loop = FrameLoop::Current());
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
+  // The engine of Runtime::Current() (a facade; throws std::logic_error when there is none).
   static Engine& Current();
   static Engine* TryCurrent() noexcept;
 
+  Runtime& GetRuntime() const noexcept { return runtime_; }
   FrameLoop& Loop() const noexcept { return loop_; }
   SceneManager& Scenes() noexcept { return scenes_; }
   const SceneManager& Scenes() const noexcept { return scenes_; }
@@ -156,8 +161,8 @@ class Engine {
   std::vector<Component*>& BorrowScratch();
   void ReturnScratch();
 
+  Runtime& runtime_;
   FrameLoop& loop_;
-  Engine* previous_ = nullptr;
   ComponentRegistry components_;
   AssetReferences references_;
   SceneManager scenes_;

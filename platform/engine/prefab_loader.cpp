@@ -8,13 +8,15 @@
 namespace platform {
 
 void RegisterPrefabLoader(storage::AssetLoaderRegistry& loaders, Engine& engine) {
-  loaders.Register<Prefab>("prefab", [&engine](const storage::CatalogueEntry& entry) {
-    // A load still queued when the engine shuts down fails instead of building into a dead engine.
-    if (Engine::TryCurrent() != &engine) {
-      throw std::runtime_error(storage::EntryFileName(entry) + ": the engine has shut down");
-    }
-    return Prefab::Parse(engine, storage::ReadEntryFile(entry), storage::EntryFileName(entry));
-  });
+  loaders.Register<Prefab>(
+      "prefab", [&engine, &loop = engine.Loop()](const storage::CatalogueEntry& entry) {
+        // A load still queued when the engine shuts down fails instead of building into a dead
+        // engine (the loop outlives the catalogue).
+        if (Runtime::Of(loop).Find<Engine>() != &engine) {
+          throw std::runtime_error(storage::EntryFileName(entry) + ": the engine has shut down");
+        }
+        return Prefab::Parse(engine, storage::ReadEntryFile(entry), storage::EntryFileName(entry));
+      });
 }
 
 }  // namespace platform

@@ -7,8 +7,6 @@
 namespace platform::input {
 namespace {
 
-Input* current = nullptr;
-
 bool Finished(const Touch& t) {
   return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
 }
@@ -17,8 +15,10 @@ bool ValidButton(int button) { return button >= 0 && button < Input::kMouseButto
 
 }  // namespace
 
-Input::Input(FrameLoop& loop) : loop_(loop), previous_(current) {
-  current = this;
+Input::Input(FrameLoop& loop) : Input(Runtime::Of(loop)) {}
+
+Input::Input(Runtime& runtime) : runtime_(runtime), loop_(runtime.Loop()) {
+  runtime_.Attach(*this);
   touches_.reserve(10);
   pending_.reserve(16);
   system_ = loop_.AddSystem(FramePhase::EarlyUpdate, [this] { BeginFrame(); });
@@ -26,15 +26,19 @@ Input::Input(FrameLoop& loop) : loop_(loop), previous_(current) {
 
 Input::~Input() {
   loop_.RemoveSystem(system_);
-  if (current == this) current = previous_;
+  runtime_.Detach(*this);
 }
 
 Input& Input::Current() {
-  if (!current) throw std::logic_error("No input is running");
-  return *current;
+  Input* input = TryCurrent();
+  if (!input) throw std::logic_error("No input is running");
+  return *input;
 }
 
-Input* Input::TryCurrent() noexcept { return current; }
+Input* Input::TryCurrent() noexcept {
+  const Runtime* runtime = Runtime::TryCurrent();
+  return runtime ? Of(*runtime) : nullptr;
+}
 
 const Touch& Input::GetTouch(int index) const {
   if (index < 0 || index >= TouchCount()) {

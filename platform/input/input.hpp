@@ -9,6 +9,7 @@
 
 #include "platform/core/frame_loop.hpp"
 #include "platform/core/math.hpp"
+#include "platform/core/runtime.hpp"
 #include "platform/input/device_orientation.hpp"
 #include "platform/input/key_code.hpp"
 #include "platform/input/touch.hpp"
@@ -27,18 +28,24 @@ namespace platform::input {
 // (SimulateMouseWithTouches, on by default). The UI event system reads the mouse as a pointer of
 // its own only when mouse events were fed directly (MousePresent).
 //
-// One per process at a time is Current(); its loop must outlive it. Main thread only.
+// One per runtime, attached to it; the runtime's loop must outlive it. Main thread only.
 class Input {
  public:
   static constexpr int kMouseButtons = 3;
 
+  explicit Input(Runtime& runtime);
+  // The input of the loop's runtime.
   explicit Input(FrameLoop& loop = FrameLoop::Current());
   ~Input();
   Input(const Input&) = delete;
   Input& operator=(const Input&) = delete;
 
+  // The input of Runtime::Current() (a facade; Current() throws std::logic_error when there is
+  // none).
   static Input& Current();
   static Input* TryCurrent() noexcept;
+  // The input of `runtime`, or null.
+  static Input* Of(const Runtime& runtime) noexcept { return runtime.Find<Input>(); }
 
   // ---- Reading: this frame's state ----
   int TouchCount() const noexcept { return static_cast<int>(touches_.size()); }
@@ -118,8 +125,8 @@ class Input {
   Touch* FindTouch(int fingerId);
   void SimulateMouse();
 
+  Runtime& runtime_;
   FrameLoop& loop_;
-  Input* previous_ = nullptr;
   FrameLoop::SystemId system_ = 0;
 
   std::vector<Touch> touches_;

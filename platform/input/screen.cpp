@@ -3,27 +3,26 @@
 #include <stdexcept>
 
 namespace platform::input {
-namespace {
 
-Screen* current = nullptr;
-
-}  // namespace
-
-Screen::Screen(int width, int height) : previous_(current) {
-  current = this;
+Screen::Screen(Runtime& runtime, int width, int height) : runtime_(runtime) {
+  runtime_.Attach(*this);
   SetSize(width, height);
 }
 
-Screen::~Screen() {
-  if (current == this) current = previous_;
-}
+Screen::Screen(int width, int height) : Screen(Runtime::Current(), width, height) {}
+
+Screen::~Screen() { runtime_.Detach(*this); }
 
 Screen& Screen::Current() {
-  if (!current) throw std::logic_error("No screen is set up");
-  return *current;
+  Screen* screen = TryCurrent();
+  if (!screen) throw std::logic_error("No screen is set up");
+  return *screen;
 }
 
-Screen* Screen::TryCurrent() noexcept { return current; }
+Screen* Screen::TryCurrent() noexcept {
+  const Runtime* runtime = Runtime::TryCurrent();
+  return runtime ? Of(*runtime) : nullptr;
+}
 
 void Screen::SetSize(int width, int height) {
   width_ = width;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/core/math.hpp"
+#include "platform/core/runtime.hpp"
 #include "platform/input/device_orientation.hpp"
 
 namespace platform::input {
@@ -19,16 +20,22 @@ struct Resolution {
 // current resolution and the screen orientation. The desktop front end (or a test) sets them;
 // changes take effect at once and bump Version(), which the UI compares to notice them cheaply.
 //
-// One per process at a time is Current(). Main thread only.
+// One per runtime, attached to it. Main thread only.
 class Screen {
  public:
+  Screen(Runtime& runtime, int width, int height);
+  // The screen of Runtime::Current().
   Screen(int width = 1080, int height = 1920);
   ~Screen();
   Screen(const Screen&) = delete;
   Screen& operator=(const Screen&) = delete;
 
+  // The screen of Runtime::Current() (a facade; Current() throws std::logic_error when there is
+  // none).
   static Screen& Current();
   static Screen* TryCurrent() noexcept;
+  // The screen of `runtime`, or null.
+  static Screen* Of(const Runtime& runtime) noexcept { return runtime.Find<Screen>(); }
 
   int Width() const noexcept { return width_; }
   int Height() const noexcept { return height_; }
@@ -47,7 +54,7 @@ class Screen {
   std::uint64_t Version() const noexcept { return version_; }
 
  private:
-  Screen* previous_ = nullptr;
+  Runtime& runtime_;
   int width_ = 0;
   int height_ = 0;
   Rect safeArea_;

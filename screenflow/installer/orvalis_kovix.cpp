@@ -16,6 +16,8 @@
 #include "framework/log_service.hpp"
 #include "framework/pools/object_pool_manager.hpp"
 #include "framework/signals/signal_bus_kovix.hpp"
+#include "platform/core/runtime.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/storage/resources.hpp"
 #include "screenflow/helpers/load_image_helper.hpp"
 #include "screenflow/installer/fps.hpp"
@@ -34,6 +36,9 @@ void OrvalisKovix::RegisterCore(platform::di::ContainerBuilder& builder) {
 
 void OrvalisKovix::RegisterServices(platform::di::ContainerBuilder& builder,
                                     platform::Transform& rootTransform) {
+  // Owned by the composition root, which outlives every scope.
+  builder.RegisterInstance(std::shared_ptr<platform::Runtime>(
+      std::shared_ptr<void>(), &rootTransform.GetGameObject().GetEngine().GetRuntime()));
   ScreenManagerKovix::RegisterScreenManager(builder);
   framework::ApplicationServicesKovix::RegisterApplicationServices(builder, rootTransform);
   GameQueueActionKovix::RegisterGameQueueActionService(builder);

@@ -23,7 +23,8 @@ class OrvalisKovix {
   // single instances; the frame-time overlay Fps on a new object under `rootTransform`, made at
   // once; UserDataLoadedSignal. The scope also provides what those need of the platform (asset
   // catalogue, resources, paths, HTTP client, preferences, clocks, sound manager) and the
-  // player's SoundSetting.
+  // player's SoundSetting; and, as itself, the platform::Runtime of `rootTransform`'s
+  // engine.
   template <class Tables = platform::di::Types<>>
   static void RegisterOrvalis(platform::di::ContainerBuilder& builder,
                               platform::Transform& rootTransform) {

@@ -7,16 +7,25 @@
 
 namespace screenflow {
 
-std::vector<CameraStacker*> CameraStacker::CameraStackers() {
+std::vector<CameraStacker*> CameraStacker::Live(const Registry& registry) {
   std::vector<CameraStacker*> stackers;
-  for (const auto& stacker : cameraStackers) {
+  for (const auto& stacker : registry.cameraStackers) {
     if (stacker) stackers.push_back(stacker.Get());
   }
   return stackers;
 }
 
+std::vector<CameraStacker*> CameraStacker::CameraStackers() {
+  return Live(RegistryOf(platform::Runtime::Current()));
+}
+
+CameraStacker* CameraStacker::BaseCamera() {
+  return RegistryOf(platform::Runtime::Current()).baseCamera.Get();
+}
+
 void CameraStacker::OnEnable() {
   if (!curCamera) curCamera = GetComponent<platform::media::Camera>();
+  auto& [baseCamera, cameraStackers] = Shared();
   if (isBaseCameraStack) {
     if (baseCamera && baseCamera.Get() != this) {
       platform::Console::LogWarning("Have 2 camera base on scene");
@@ -29,6 +38,7 @@ void CameraStacker::OnEnable() {
 }
 
 void CameraStacker::OnDisable() {
+  auto& [baseCamera, cameraStackers] = Shared();
   if (baseCamera.Get() != this) return;
   baseCamera = nullptr;
   cameraStackers.clear();
@@ -42,12 +52,14 @@ void CameraStacker::Rebuild() {
   std::stable_sort(found.begin(), found.end(), [](const CameraStacker* a, const CameraStacker* b) {
     return a->orderInCameraStack < b->orderInCameraStack;
   });
-  if (found == CameraStackers()) return;
+  auto& cameraStackers = Shared().cameraStackers;
+  if (found == Live(Shared())) return;
   cameraStackers.assign(found.begin(), found.end());
   Apply();
 }
 
 void CameraStacker::Add(CameraStacker& stacker) {
+  auto& cameraStackers = Shared().cameraStackers;
   std::erase_if(cameraStackers, [](const auto& s) { return !s; });
   if (std::find(cameraStackers.begin(), cameraStackers.end(), &stacker) != cameraStackers.end()) {
     return;
@@ -64,7 +76,7 @@ void CameraStacker::Apply() {
   if (base == nullptr) return;
   auto& stack = base->Stack();
   stack.clear();
-  for (CameraStacker* stacker : CameraStackers()) {
+  for (CameraStacker* stacker : Live(Shared())) {
     if (platform::media::Camera* camera = stacker->curCamera.Get()) stack.emplace_back(camera);
   }
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/reflect.hpp"
+#include "platform/core/runtime.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/ref.hpp"
 #include "platform/media/camera/camera.hpp"
@@ -11,13 +12,14 @@ namespace screenflow {
 
 // Stacks overlay cameras on one base camera, ordered by orderInCameraStack: the base, when
 // enabled, collects every other stacker of the loaded scenes; another enabled later joins the
-// base's stack. The registry is shared by every stacker of the process; the base's disabling
-// empties it, and the last base enabled wins (a second one is reported). Main thread only.
+// base's stack. The registry is shared by every stacker of the runtime; the base's disabling
+// empties it, and the last base enabled wins (a second one is reported). The statics read the
+// registry of Runtime::Current(). Main thread only.
 class CameraStacker : public platform::Component {
  public:
   // The overlay stackers of the current base, in stack order (destroyed ones left out).
   static std::vector<CameraStacker*> CameraStackers();
-  static CameraStacker* BaseCamera() { return baseCamera.Get(); }
+  static CameraStacker* BaseCamera();
 
   platform::media::Camera* CurCamera() const { return curCamera.Get(); }
   int OrderInCameraStack() const { return orderInCameraStack; }
@@ -28,13 +30,18 @@ class CameraStacker : public platform::Component {
  private:
   friend constexpr auto PlatformReflectFields(platform::ReflectTag<CameraStacker>);
 
+  struct Registry {
+    platform::Ref<CameraStacker> baseCamera;
+    std::vector<platform::Ref<CameraStacker>> cameraStackers;
+  };
+
+  static Registry& RegistryOf(platform::Runtime& runtime) { return runtime.State<Registry>(); }
+  static std::vector<CameraStacker*> Live(const Registry& registry);
+  Registry& Shared() const { return RegistryOf(GetRuntime()); }
   void Rebuild();
   void Add(CameraStacker& stacker);
   // Hands the registry's cameras to the base camera's stack, in order.
   void Apply();
-
-  static inline platform::Ref<CameraStacker> baseCamera;
-  static inline std::vector<platform::Ref<CameraStacker>> cameraStackers;
 
   platform::Ref<platform::media::Camera> curCamera;
   bool isBaseCameraStack = false;

@@ -18,8 +18,9 @@ class SceneDirector {
   SceneDirector(std::shared_ptr<framework::SignalBus> signalBus,
                 std::shared_ptr<framework::IGameAssets> gameAssets);
 
+  // The name kept by Runtime::Current() (each game its own); assign through the reference.
   // Main thread only.
-  static inline std::string CurrentSceneName;
+  static std::string& CurrentSceneName();
 
  private:
   std::shared_ptr<framework::SignalBus> signalBus_;

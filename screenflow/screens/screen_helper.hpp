@@ -17,9 +17,10 @@ class ScreenHelper {
   template <class TView>
   static std::string GetScreenId() {
     constexpr std::string_view viewName = platform::TypeName<TView>();
+    const std::string& scene = SceneDirector::CurrentSceneName();
     std::string id;
-    id.reserve(SceneDirector::CurrentSceneName.size() + 1 + viewName.size());
-    id.append(SceneDirector::CurrentSceneName).append("/").append(viewName);
+    id.reserve(scene.size() + 1 + viewName.size());
+    id.append(scene).append("/").append(viewName);
     return id;
   }
 };

@@ -235,7 +235,7 @@ TEST_F(ScreenManagerTest, ASceneChangeForgetsEveryPresenterAndDisposesOnlyTheOpe
   auto home = Open<Home>();
   auto shop = Open<Shop>();
   journal.clear();
-  SceneDirector::CurrentSceneName = "1.MainScene";
+  SceneDirector::CurrentSceneName() = "1.MainScene";
   Bus().Fire<StartLoadingNewSceneSignal>();
   EXPECT_THAT(journal, ElementsAre("dispose Shop"));
   EXPECT_EQ(Current(), "none");

@@ -73,8 +73,6 @@ class ScreenFlowTest : public ::testing::Test {
  protected:
   ScreenFlowTest() {
     ScriptedView::Reset();
-    SceneDirector::CurrentSceneName.clear();
-    framework::DIExtensions::CurrentSceneContext = nullptr;
     TestSceneScope::configure = nullptr;
     engine.Components().Register<TestSceneScope>();
     engine.Components().Register<RootUICanvas>();

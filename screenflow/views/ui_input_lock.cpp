@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/runtime.hpp"
+
 namespace screenflow {
 namespace {
 
@@ -12,14 +14,18 @@ struct Holders {
   int count = 0;
 };
 
-// Few event systems ever exist; entries of destroyed ones are dropped as they are met.
-std::vector<Holders>& Table() {
-  static std::vector<Holders> table;
-  return table;
+// Per runtime; few event systems ever exist; entries of destroyed ones are dropped as they are
+// met.
+struct HolderTable {
+  std::vector<Holders> entries;
+};
+
+std::vector<Holders>& Table(const platform::ui::EventSystem& eventSystem) {
+  return eventSystem.GetRuntime().State<HolderTable>().entries;
 }
 
 Holders* Find(const platform::ui::EventSystem& eventSystem) {
-  auto& table = Table();
+  auto& table = Table(eventSystem);
   std::erase_if(table, [](const Holders& h) { return !h.eventSystem; });
   auto it = std::find_if(table.begin(), table.end(),
                          [&](const Holders& h) { return h.eventSystem.Get() == &eventSystem; });
@@ -44,8 +50,8 @@ void UIInputLock::Acquire(platform::ui::EventSystem& eventSystem) {
   Release();
   Holders* holders = Find(eventSystem);
   if (holders == nullptr) {
-    Table().push_back({platform::Ref<platform::ui::EventSystem>(eventSystem), 0});
-    holders = &Table().back();
+    Table(eventSystem).push_back({platform::Ref<platform::ui::EventSystem>(eventSystem), 0});
+    holders = &Table(eventSystem).back();
   }
   if (holders->count++ == 0) eventSystem.SetEnabled(false);
   eventSystem_ = eventSystem;
@@ -60,7 +66,7 @@ void UIInputLock::Release() {
   Holders* holders = Find(*eventSystem);
   if (holders == nullptr || --holders->count > 0) return;
   eventSystem->SetEnabled(true);
-  std::erase_if(Table(), [](const Holders& h) { return h.count <= 0; });
+  std::erase_if(Table(*eventSystem), [](const Holders& h) { return h.count <= 0; });
 }
 
 int UIInputLock::HoldersOf(const platform::ui::EventSystem& eventSystem) {

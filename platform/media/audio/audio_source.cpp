@@ -4,22 +4,27 @@
 #include <cmath>
 
 #include "platform/engine/engine.hpp"
-#include "platform/media/audio/global_audio.hpp"
+#include "platform/media/audio/audio_state.hpp"
 
 namespace platform::media {
+namespace {
+
+IAudioOutput* OutputOf(const Component& c) { return AudioState::Of(c.GetRuntime()).Output(); }
+
+}  // namespace
 
 void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
   if (playing_) {
     playing_ = false;
     time_ = 0;
-    if (oneShots_.empty() && GlobalAudio::Output()) GlobalAudio::Output()->Stop(*this);
+    if (IAudioOutput* output = OutputOf(*this); output && oneShots_.empty()) output->Stop(*this);
   }
   clip_ = std::move(clip);
 }
 
 void AudioSource::SetVolume(float value) {
   volume = std::clamp(value, 0.0f, 1.0f);
-  if (IAudioOutput* output = GlobalAudio::Output()) output->SetVolume(*this, volume);
+  if (IAudioOutput* output = OutputOf(*this)) output->SetVolume(*this, volume);
 }
 
 void AudioSource::Play() {
@@ -27,12 +32,12 @@ void AudioSource::Play() {
   playing_ = true;
   paused_ = false;
   time_ = 0;
-  if (IAudioOutput* output = GlobalAudio::Output()) output->Play(*this, *clip_, loop, 1, false);
+  if (IAudioOutput* output = OutputOf(*this)) output->Play(*this, *clip_, loop, 1, false);
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {
   if (!clip) return;
-  if (IAudioOutput* output = GlobalAudio::Output()) {
+  if (IAudioOutput* output = OutputOf(*this)) {
     output->Play(*this, *clip, false, std::clamp(volumeScale, 0.0f, 1.0f), true);
   }
   const double length = clip->Length();
@@ -45,25 +50,28 @@ void AudioSource::Stop() {
   paused_ = false;
   time_ = 0;
   oneShots_.clear();
-  if (wasPlaying && GlobalAudio::Output()) GlobalAudio::Output()->Stop(*this);
+  if (IAudioOutput* output = OutputOf(*this); output && wasPlaying) output->Stop(*this);
 }
 
 void AudioSource::Pause() {
   if (paused_ || (!playing_ && oneShots_.empty())) return;
   paused_ = true;
-  if (IAudioOutput* output = GlobalAudio::Output()) output->SetPaused(*this, true);
+  if (IAudioOutput* output = OutputOf(*this)) output->SetPaused(*this, true);
 }
 
 void AudioSource::UnPause() {
   if (!paused_) return;
   paused_ = false;
-  if (IAudioOutput* output = GlobalAudio::Output()) output->SetPaused(*this, false);
+  if (IAudioOutput* output = OutputOf(*this)) output->SetPaused(*this, false);
 }
 
-void AudioSource::Awake() { frameLoop_ = &GetGameObject().GetEngine().Loop(); }
+void AudioSource::Awake() {
+  frameLoop_ = &GetGameObject().GetEngine().Loop();
+  audio_ = &AudioState::Of(GetRuntime());
+}
 
 void AudioSource::Update() {
-  if (paused_ || GlobalAudio::Paused() || (!playing_ && oneShots_.empty())) return;
+  if (paused_ || audio_->Paused() || (!playing_ && oneShots_.empty())) return;
   const double delta = frameLoop_->UnscaledDeltaTime();
   if (playing_) {
     const double length = clip_->Length();

@@ -7,6 +7,7 @@
 #include "platform/core/reflect.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/media/audio/audio_clip.hpp"
+#include "platform/media/audio/audio_state.hpp"
 
 namespace platform::media {
 
@@ -57,6 +58,7 @@ class AudioSource : public Component {
   bool loop = false;
 
   FrameLoop* frameLoop_ = nullptr;
+  const AudioState* audio_ = nullptr;
   std::shared_ptr<const AudioClip> clip_;
   bool playing_ = false;
   bool paused_ = false;

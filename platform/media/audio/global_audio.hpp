@@ -2,24 +2,25 @@
 
 #include <memory>
 
-#include "platform/media/audio/audio_output.hpp"
+#include "platform/media/audio/audio_state.hpp"
 
 namespace platform::media {
 
-// The engine-wide audio state: the global pause (every source holds its place and output while
-// it is on) and the audio output. Main thread only.
+// The audio state of Runtime::Current() (see AudioState), for callers without a runtime at hand.
+// Throws std::logic_error when no runtime is current. Main thread only.
 class GlobalAudio {
  public:
-  static bool Paused() noexcept { return paused_; }
-  static void SetPaused(bool paused);
+  GlobalAudio() = delete;
 
-  // Null: silent.
-  static IAudioOutput* Output() noexcept { return output_.get(); }
-  static void SetOutput(std::shared_ptr<IAudioOutput> output) { output_ = std::move(output); }
+  static bool Paused() { return State().Paused(); }
+  static void SetPaused(bool paused) { State().SetPaused(paused); }
+  static IAudioOutput* Output() { return State().Output(); }
+  static void SetOutput(std::shared_ptr<IAudioOutput> output) {
+    State().SetOutput(std::move(output));
+  }
 
  private:
-  static inline bool paused_ = false;
-  static inline std::shared_ptr<IAudioOutput> output_;
+  static AudioState& State() { return AudioState::Of(Runtime::Current()); }
 };
 
 }  // namespace platform::media

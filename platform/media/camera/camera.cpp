@@ -3,17 +3,22 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/enabled_components.hpp"
 #include "platform/engine/transform.hpp"
 #include "platform/input/screen.hpp"
 
 namespace platform::media {
+namespace {
 
-int Camera::PixelWidth() const {
-  return target_ ? target_->Width() : input::Screen::Current().Width();
+// Throws std::logic_error when the camera's runtime has no screen.
+const input::Screen& ScreenOf(const Camera& camera) {
+  return camera.GetRuntime().Get<input::Screen>();
 }
-int Camera::PixelHeight() const {
-  return target_ ? target_->Height() : input::Screen::Current().Height();
-}
+
+}  // namespace
+
+int Camera::PixelWidth() const { return target_ ? target_->Width() : ScreenOf(*this).Width(); }
+int Camera::PixelHeight() const { return target_ ? target_->Height() : ScreenOf(*this).Height(); }
 float Camera::Aspect() const {
   return static_cast<float>(PixelWidth()) / static_cast<float>(PixelHeight());
 }
@@ -63,12 +68,17 @@ Ray Camera::ScreenPointToRay(Vector3 screen) const {
   return Ray(origin, origin - GetTransform().Position());
 }
 
-Camera* Camera::Main() noexcept {
-  auto it = std::find_if(enabled_.begin(), enabled_.end(), [](Camera* c) { return c->isMain; });
-  return it == enabled_.end() ? nullptr : *it;
+std::span<Camera* const> Camera::AllEnabled() noexcept {
+  return EnabledComponents<Camera>::Current();
 }
 
-void Camera::OnEnable() { enabled_.push_back(this); }
-void Camera::OnDisable() { std::erase(enabled_, this); }
+Camera* Camera::Main() noexcept {
+  const auto enabled = AllEnabled();
+  auto it = std::find_if(enabled.begin(), enabled.end(), [](Camera* c) { return c->isMain; });
+  return it == enabled.end() ? nullptr : *it;
+}
+
+void Camera::OnEnable() { EnabledComponents<Camera>::Add(*this); }
+void Camera::OnDisable() { EnabledComponents<Camera>::Remove(*this); }
 
 }  // namespace platform::media

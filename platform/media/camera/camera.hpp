@@ -37,7 +37,7 @@ class Camera : public Component {
   // The target: the screen, or a render texture.
   const std::shared_ptr<RenderTexture>& TargetTexture() const noexcept { return target_; }
   void SetTargetTexture(std::shared_ptr<RenderTexture> texture) { target_ = std::move(texture); }
-  // The render target's size, else the screen's (input::Screen::Current()).
+  // The render target's size, else the screen's (that of the camera's runtime).
   int PixelWidth() const;
   int PixelHeight() const;
   float Aspect() const;
@@ -52,9 +52,10 @@ class Camera : public Component {
   // Marks the scene's main camera.
   bool IsMain() const noexcept { return isMain; }
   void SetMain(bool main) noexcept { isMain = main; }
-  // The first enabled camera marked main, in the order they were enabled; null when none.
+  // The first enabled camera of Runtime::Current() marked main, in the order they were enabled;
+  // null when none.
   static Camera* Main() noexcept;
-  static std::span<Camera* const> AllEnabled() noexcept { return enabled_; }
+  static std::span<Camera* const> AllEnabled() noexcept;
 
   // Camera stacking: a base camera draws the overlay cameras of its stack after itself, in order.
   CameraRenderType RenderType() const noexcept { return renderType; }
@@ -85,8 +86,6 @@ class Camera : public Component {
   std::vector<Ref<Camera>> stack;
 
   std::shared_ptr<RenderTexture> target_;
-
-  static inline std::vector<Camera*> enabled_;
 };
 
 REFLECT(Camera, orthographic, orthographicSize, fieldOfView, nearClipPlane, farClipPlane, isMain,

@@ -18,14 +18,12 @@ class Collider : public Component {
   // Where `ray` enters the shape within `maxDistance`; a ray starting inside does not hit it.
   virtual bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) = 0;
 
-  // The colliders ray casts consider now, in the order they were enabled.
-  static std::span<Collider* const> Enabled() noexcept { return enabled_; }
+  // The colliders of Runtime::Current() that ray casts consider now, in the order they were
+  // enabled.
+  static std::span<Collider* const> Enabled() noexcept;
 
   void OnEnable() final;
   void OnDisable() final;
-
- private:
-  static inline std::vector<Collider*> enabled_;
 };
 
 // A 2D shape in the plane of its object (x and y of its transform), hit by 2D ray casts while
@@ -38,13 +36,10 @@ class Collider2D : public Component {
   // `maxDistance`; a ray starting inside a closed shape hits it at once.
   virtual bool Raycast(Vector2 origin, Vector2 direction, float maxDistance, RaycastHit2D& hit) = 0;
 
-  static std::span<Collider2D* const> Enabled() noexcept { return enabled_; }
+  static std::span<Collider2D* const> Enabled() noexcept;
 
   void OnEnable() final;
   void OnDisable() final;
-
- private:
-  static inline std::vector<Collider2D*> enabled_;
 };
 
 }  // namespace platform::media

@@ -164,7 +164,7 @@ void InputField::OnDisable() {
 
 void InputField::Update() {
   if (!focused_) return;
-  const input::Input* in = input::Input::TryCurrent();
+  const input::Input* in = input::Input::Of(GetRuntime());
   if (!in) return;
   std::u32string current = Decode(text);
   bool changed = Append(current, in->InputString());
@@ -177,7 +177,7 @@ void InputField::Update() {
     Changed(true);
   }
   if (in->GetKeyDown(input::KeyCode::Return)) {
-    EventSystem* system = EventSystem::Current();
+    EventSystem* system = EventSystem::Of(GetRuntime());
     if (system && system->CurrentSelectedGameObject() == &GetGameObject()) {
       system->SetSelectedGameObject(nullptr);  // deselecting ends the edit
     } else {

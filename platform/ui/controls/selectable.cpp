@@ -27,7 +27,7 @@ Selectable::SelectionState Selectable::CurrentSelectionState() const {
 void Selectable::OnPointerDown(PointerEventData& eventData) {
   if (eventData.button != PointerEventData::InputButton::Left) return;
   if (IsInteractable()) {
-    if (EventSystem* system = EventSystem::Current())
+    if (EventSystem* system = EventSystem::Of(GetRuntime()))
       system->SetSelectedGameObject(&GetGameObject());
   }
   pointerDown_ = true;

@@ -115,7 +115,7 @@ void Canvas::ForceUpdateCanvases() { CanvasUpdateRegistry::PerformUpdate(); }
 
 void Canvas::ApplyScreenLayout() {
   if (!IsActiveAndEnabled() || renderMode == RenderMode::WorldSpace || !IsRootCanvas()) return;
-  const input::Screen* screen = input::Screen::TryCurrent();
+  const input::Screen* screen = input::Screen::Of(GetRuntime());
   auto* rect = dynamic_cast<RectTransform*>(&GetTransform());
   if (!screen || !rect) return;
   const CanvasScaler* scaler = GetComponent<CanvasScaler>();

@@ -9,9 +9,8 @@
 #include "platform/ui/layout/layout_rebuilder.hpp"
 
 namespace platform::ui {
-namespace {
 
-struct Registry {
+struct detail::CanvasRegistry {
   std::vector<Canvas*> canvases;
   std::vector<Ref<RectTransform>> queue;
   std::vector<Ref<RectTransform>> working;
@@ -21,10 +20,14 @@ struct Registry {
   bool rebuilding = false;
 };
 
-Registry& State() {
-  static Registry registry;
-  return registry;
-}
+namespace {
+
+using Registry = detail::CanvasRegistry;
+
+// Per runtime: two games side by side lay out their own canvases.
+Registry& StateOf(Runtime& runtime) { return runtime.State<Registry>(); }
+Registry& State() { return StateOf(Runtime::Current()); }
+Registry& StateOf(const Component& c) { return StateOf(c.GetRuntime()); }
 
 int Depth(const Transform& t) {
   int depth = 0;
@@ -56,35 +59,40 @@ void RebuildLayout(Registry& r) {
 
 }  // namespace
 
-bool CanvasUpdateRegistry::IsRebuildingLayout() noexcept { return State().rebuilding; }
+void CanvasUpdateRegistry::Perform(Registry& r) {
+  for (std::size_t i = 0; i < r.canvases.size(); ++i) r.canvases[i]->ApplyScreenLayout();
+  RebuildLayout(r);
+}
+
+bool CanvasUpdateRegistry::IsRebuildingLayout() noexcept {
+  const Runtime* runtime = Runtime::TryCurrent();
+  const Registry* r = runtime ? runtime->Find<Registry>() : nullptr;
+  return r && r->rebuilding;
+}
 
 void CanvasUpdateRegistry::RegisterLayoutRebuild(RectTransform& root) {
-  Registry& r = State();
+  Registry& r = StateOf(root);
   if (r.canvases.empty()) return;  // nothing is drawn, so nothing needs laying out
   const Ref<RectTransform> ref(root);
   if (std::find(r.queue.begin(), r.queue.end(), ref) == r.queue.end()) r.queue.push_back(ref);
 }
 
-void CanvasUpdateRegistry::PerformUpdate() {
-  Registry& r = State();
-  for (std::size_t i = 0; i < r.canvases.size(); ++i) r.canvases[i]->ApplyScreenLayout();
-  RebuildLayout(r);
-}
+void CanvasUpdateRegistry::PerformUpdate() { Perform(State()); }
 
 std::span<Canvas* const> CanvasUpdateRegistry::Canvases() { return State().canvases; }
 
 std::uint64_t CanvasUpdateRegistry::AddCanvas(Canvas& canvas) {
-  Registry& r = State();
+  Registry& r = StateOf(canvas);
   if (r.canvases.empty()) {
     r.loop = &canvas.GetGameObject().GetEngine().Loop();
-    r.system = r.loop->AddSystem(FramePhase::PostLateUpdate, [] { PerformUpdate(); });
+    r.system = r.loop->AddSystem(FramePhase::PostLateUpdate, [&r] { Perform(r); });
   }
   r.canvases.push_back(&canvas);
   return ++r.sequence;
 }
 
 void CanvasUpdateRegistry::RemoveCanvas(Canvas& canvas) {
-  Registry& r = State();
+  Registry& r = StateOf(canvas);
   std::erase(r.canvases, &canvas);
   if (r.canvases.empty() && r.loop) {
     r.loop->RemoveSystem(r.system);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/engine.hpp"
 #include "platform/input/input.hpp"
 #include "platform/ui/events/event_handlers.hpp"
 #include "platform/ui/events/execute_events.hpp"
@@ -9,17 +10,26 @@
 namespace platform::ui {
 namespace {
 
-// Every event system that was enabled at least once and is not destroyed, in enabling order.
-std::vector<EventSystem*>& Systems() {
-  static std::vector<EventSystem*> systems;
-  return systems;
+// Every event system of a runtime that was enabled at least once and is not destroyed, in
+// enabling order.
+struct EventSystems {
+  std::vector<EventSystem*> list;
+};
+
+std::vector<EventSystem*>& Systems(const Component& c) {
+  return c.GetRuntime().State<EventSystems>().list;
 }
 
 }  // namespace
 
 EventSystem* EventSystem::Current() noexcept {
-  const auto& systems = Systems();
-  return systems.empty() ? nullptr : systems.back();
+  const Runtime* runtime = Runtime::TryCurrent();
+  return runtime ? Of(*runtime) : nullptr;
+}
+
+EventSystem* EventSystem::Of(const Runtime& runtime) noexcept {
+  const EventSystems* systems = runtime.Find<EventSystems>();
+  return systems && !systems->list.empty() ? systems->list.back() : nullptr;
 }
 
 void EventSystem::SetSelectedGameObject(GameObject* selected) {
@@ -40,7 +50,7 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
 }
 
 void EventSystem::OnEnable() {
-  auto& systems = Systems();
+  auto& systems = Systems(*this);
   std::erase(systems, this);
   systems.push_back(this);
 }
@@ -50,11 +60,12 @@ void EventSystem::OnDisable() {
   SetSelectedGameObject(nullptr);
 }
 
-void EventSystem::OnDestroy() { std::erase(Systems(), this); }
+void EventSystem::OnDestroy() { std::erase(Systems(*this), this); }
 
 void EventSystem::Update() {
-  if (Current() != this) return;
-  if (const input::Input* in = input::Input::TryCurrent()) module_.Process(*this, *in);
+  const Runtime& runtime = GetRuntime();
+  if (Of(runtime) != this) return;
+  if (const input::Input* in = input::Input::Of(runtime)) module_.Process(*this, *in);
 }
 
 }  // namespace platform::ui

@@ -15,11 +15,13 @@ namespace platform::ui {
 // delivered, and the pointers it was tracking get their exits and are forgotten, so a press held
 // across the lock never clicks. Raw touches still reach code that reads the input directly.
 //
-// Current() is the event system enabled last; it stays current while switched off, so whoever
-// locked input can unlock it, and is replaced when another is enabled or it is destroyed.
+// Of(runtime) is the runtime's event system enabled last; it stays current while switched off,
+// so whoever locked input can unlock it, and is replaced when another is enabled or it is
+// destroyed. Current() is that of Runtime::Current().
 class EventSystem : public Component {
  public:
   static EventSystem* Current() noexcept;
+  static EventSystem* Of(const Runtime& runtime) noexcept;
 
   int PixelDragThreshold() const noexcept { return pixelDragThreshold; }
   void SetPixelDragThreshold(int value) noexcept { pixelDragThreshold = value; }
