@@ -77,7 +77,7 @@ TEST_F(GameStartTest, StartsFromTheLoadingSceneToTheMainSceneAndCountsEachLaunch
         scope.Container()->Resolve<metagame::TavexInventoryDataController>()->HasItem("hat_none"));
   }));
   EXPECT_EQ(openTime, 1);
-  EXPECT_EQ(screenflow::SceneDirector::CurrentSceneName, "1.MainScene");
+  EXPECT_EQ(screenflow::SceneDirector::CurrentSceneName(), "1.MainScene");
   EXPECT_TRUE(capture.Contains("Game Loading Time: "));
   EXPECT_TRUE(capture.Contains("Loading Main Scene Time: "));
   EXPECT_TRUE(capture.Texts(platform::LogLevel::Exception).empty());

@@ -198,7 +198,7 @@ platform::Task<> TavexLoadingScreenPresenter::LoadNextScene() {
   const auto finished =
       container_
           ->Resolve<platform::messaging::IPublisher<screenflow::FinishLoadingNewSceneSignal>>();
-  screenflow::SceneDirector::CurrentSceneName = NextSceneName();
+  screenflow::SceneDirector::CurrentSceneName() = NextSceneName();
   auto stopwatch = platform::Stopwatch::StartNew(stopwatchClock_);
   signalBus->Fire<screenflow::StartLoadingNewSceneSignal>();
   const platform::storage::AssetHandle scene = LoadSceneAsync();
