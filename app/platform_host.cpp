@@ -12,6 +12,7 @@
 #include "platform/core/console.hpp"
 #include "platform/engine/catalogue_references.hpp"
 #include "platform/engine/catalogue_scenes.hpp"
+#include "platform/engine/component_fields_json.hpp"
 #include "platform/engine/material_loader.hpp"
 #include "platform/engine/prefab_loader.hpp"
 #include "platform/media/audio/audio_clip_loader.hpp"

@@ -4,6 +4,7 @@
 #include "metagame/helpers/tavex_choice_slider.hpp"
 #include "metagame/loading/tavex_loading_screen_view.hpp"
 #include "metagame/ui/tavex_ui_components.hpp"
+#include "platform/engine/component_fields_json.hpp"
 
 namespace metagame {
 
