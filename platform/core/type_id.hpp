@@ -50,6 +50,9 @@ const TypeRecord* FindClass(const std::type_info& info);
 class TypeId {
  public:
   constexpr TypeId() = default;
+  // No type, as the null of the pointer keys this replaced (`TypeKey type = nullptr`,
+  // `type != nullptr`).
+  constexpr TypeId(std::nullptr_t) {}
   explicit constexpr TypeId(const detail::TypeRecord* record) : record_(record) {}
 
   // Qualified name ("game::LevelDataBlueprint"), for messages.

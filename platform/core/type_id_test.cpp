@@ -25,6 +25,8 @@ TEST(TypeId, NamesIndexesAndHashesOneTypeWhateverItsQualifiers) {
   EXPECT_NE(coins, TypeIdOf<outer::Box<outer::Coins>>());
   EXPECT_NE(coins, TypeId());
   EXPECT_FALSE(TypeId());
+  EXPECT_EQ(TypeId(), nullptr);
+  EXPECT_NE(coins, nullptr);
   EXPECT_EQ(coins.Name(), "outer::Coins");
   EXPECT_EQ(coins.SimpleName(), "Coins");
   EXPECT_EQ(TypeIdOf<outer::Box<outer::Coins>>().SimpleName(), "Box<Coins>");
