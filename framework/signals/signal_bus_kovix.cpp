@@ -20,4 +20,9 @@ void SignalBusKovix::DeclareSignal(platform::di::ContainerBuilder& builder,
       platform::di::Lifetime::Singleton);
 }
 
+std::shared_ptr<platform::messaging::BrokerCore> SignalBusKovix::CoreOf(platform::di::Scope& scope,
+                                                                        platform::TypeId broker) {
+  return std::static_pointer_cast<platform::messaging::BrokerCore>(scope.Resolve(broker));
+}
+
 }  // namespace framework

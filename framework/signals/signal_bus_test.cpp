@@ -65,6 +65,14 @@ TEST_F(SignalBusTest, EveryScopeHasItsOwnBusBoundAsLateDisposable) {
   EXPECT_EQ(std::static_pointer_cast<ILateDisposable>(sceneBus), scene->Resolve<ILateDisposable>());
 }
 
+TEST_F(SignalBusTest, TheDeclaredPublisherReachesTheBusSubscribers) {
+  bus->Subscribe(&listener, &Listener::OnPause);
+  auto publisher = scene->Resolve<platform::messaging::IPublisher<PauseSignal>>();
+  EXPECT_EQ(publisher, project->Resolve<platform::messaging::IPublisher<PauseSignal>>());
+  publisher->Publish(PauseSignal{true});
+  EXPECT_EQ(listener.log, std::vector<std::string>{"paused"});
+}
+
 TEST_F(SignalBusTest, DeliversWithAndWithoutPayload) {
   bus->Subscribe(&listener, &Listener::OnPause);
   bus->Subscribe<PauseSignal>(&listener, &Listener::OnPauseNoPayload);
