@@ -65,6 +65,14 @@ TEST_F(SignalBusTest, EveryScopeHasItsOwnBusBoundAsLateDisposable) {
   EXPECT_EQ(std::static_pointer_cast<ILateDisposable>(sceneBus), scene->Resolve<ILateDisposable>());
 }
 
+TEST_F(SignalBusTest, TheDeclaredPublisherReachesTheBusSubscribers) {
+  bus->Subscribe(&listener, &Listener::OnPause);
+  auto publisher = scene->Resolve<platform::messaging::IPublisher<PauseSignal>>();
+  EXPECT_EQ(publisher, project->Resolve<platform::messaging::IPublisher<PauseSignal>>());
+  publisher->Publish(PauseSignal{true});
+  EXPECT_EQ(listener.log, std::vector<std::string>{"paused"});
+}
+
 TEST_F(SignalBusTest, DeliversWithAndWithoutPayload) {
   bus->Subscribe(&listener, &Listener::OnPause);
   bus->Subscribe<PauseSignal>(&listener, &Listener::OnPauseNoPayload);
@@ -183,6 +191,31 @@ TEST_F(SignalBusTest, CallbacksMayChangeSubscriptionsAndFireDuringDelivery) {
   EXPECT_EQ(order, (std::vector<std::string>{"first", "pause"}));
   bus->Fire<QuitSignal>();
   EXPECT_EQ(order, (std::vector<std::string>{"first", "pause", "late"}));
+}
+
+TEST_F(SignalBusTest, TokensReleaseTheirOwnSubscriptionOnly) {
+  auto first = bus->Subscribe<QuitSignal>(&listener, &Listener::OnQuit);
+  bus->Unsubscribe<QuitSignal>(&listener, &Listener::OnQuit);
+  auto second = bus->Subscribe<QuitSignal>(&listener, &Listener::OnQuit);
+  first.Release();  // ended already: leaves the later subscription of the same callback alone
+  bus->Fire<QuitSignal>();
+  EXPECT_EQ(listener.log.size(), 1u);
+
+  second.Release();
+  bus->Fire<QuitSignal>();
+  EXPECT_EQ(listener.log.size(), 1u);
+  EXPECT_EQ(ErrorOf([&] { bus->Unsubscribe<QuitSignal>(&listener, &Listener::OnQuit); }),
+            "Callback not subscribed");
+  EXPECT_NO_THROW(bus->Subscribe<QuitSignal>(&listener, &Listener::OnQuit));  // free again
+
+  // A token outliving its bus releases nothing, and one from a disposed bus is empty.
+  auto late = sceneBus->Subscribe<PauseSignal>(&listener, &Listener::OnPause);
+  sceneBus->LateDispose();
+  auto none = sceneBus->Subscribe<PauseSignal>(&listener, &Listener::OnPause);
+  sceneBus.reset();
+  scene.reset();
+  late.Release();
+  none.Release();
 }
 
 TEST_F(SignalBusTest, AThrowingSubscriberReachesTheCaller) {
