@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "framework/data/i_local_data.hpp"
+#include "metagame/data/tavex_local_data.hpp"
 #include "platform/core/reflect.hpp"
 
 namespace game {
@@ -24,12 +24,12 @@ struct BrambletData {
 };
 REFLECT(BrambletData, Name, Characteristic, HeavenPoint, HellPoint, Month);
 
+class BrambletDataStateController;
+
 // The pet: its family, name, characteristic, meters and age. The constructor's values are a new
 // player's.
-class BrambletDataState : public framework::ILocalData {
+class BrambletDataState : public metagame::TavexLocalData<BrambletDataStateController> {
  public:
-  void Init() override {}
-
   game::FamilyData FamilyData;
   game::BrambletData BrambletData;
 };

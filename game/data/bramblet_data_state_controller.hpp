@@ -4,16 +4,18 @@
 
 #include "framework/lifecycle/i_initializable.hpp"
 #include "game/data/bramblet_data_state.hpp"
+#include "metagame/data/i_tavex_controller_data.hpp"
 #include "platform/di/deps.hpp"
 
 namespace game {
 
 // The only access to the pet's record; it never saves (the records are written together at the
 // save points).
-class BrambletDataStateController : public framework::IInitializable {
+class BrambletDataStateController : public metagame::ITavexControllerData,
+                                    public framework::IInitializable {
  public:
   using Dependencies = platform::di::Deps<BrambletDataState>;
-  using Interfaces = platform::di::Types<framework::IInitializable>;
+  using Interfaces = platform::di::Types<metagame::ITavexControllerData, framework::IInitializable>;
 
   explicit BrambletDataStateController(std::shared_ptr<BrambletDataState> data)
       : data_(std::move(data)) {}
