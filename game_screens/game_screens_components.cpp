@@ -1,6 +1,13 @@
 #include "game_screens/game_screens_components.hpp"
 
 #include "framework/tracks/event/event_method_registry.hpp"
+#include "game_screens/flow/cutscene/intro_cut_scene_director.hpp"
+#include "game_screens/flow/cutscene/loop_cutscene_director.hpp"
+#include "game_screens/flow/cutscene/outro_cut_scene_director.hpp"
+#include "game_screens/flow/cutscene/select_cutscene_director.hpp"
+#include "game_screens/flow/level/level_cutscene_view.hpp"
+#include "game_screens/flow/scopes/main_scene_scope.hpp"
+#include "game_screens/flow/states/next_game_state_handler.hpp"
 #include "game_screens/overlay/dialog_receiver.hpp"
 #include "game_screens/overlay/dialog_view.hpp"
 #include "game_screens/overlay/root_overlay_ui.hpp"
@@ -27,6 +34,13 @@ void RegisterGameScreensComponents(platform::ComponentRegistry& registry,
   registry.Register<transition::SimpleTransitionView>();
   registry.Register<transition::TransitionReceiver>();
   registry.Register<UIDelayAppear>();
+  registry.Register<flow::MainSceneScope>();
+  registry.Register<flow::NextGameStateHandler>();
+  registry.Register<flow::LevelCutsceneView>();
+  registry.Register<flow::IntroCutSceneDirector>();
+  registry.Register<flow::LoopCutsceneDirector>();
+  registry.Register<flow::OutroCutSceneDirector>();
+  registry.Register<flow::SelectCutsceneDirector>();
 
   sequences.RegisterTrack<transition::TransitionTracker>();
   sequences.RegisterMarker<transition::TransitionMarker>();
