@@ -14,6 +14,7 @@
 #include "game_screens/overlay/dialog_receiver.hpp"
 #include "game_screens/testkit/game_screens_test.hpp"
 #include "game_screens/transition/transition_receiver.hpp"
+#include "metagame/ui/tavex_ui_components.hpp"
 #include "platform/core/console.hpp"
 #include "platform/engine/prefab.hpp"
 #include "platform/media/sequencer/director.hpp"
@@ -24,7 +25,10 @@ namespace {
 
 class ContentCheckTest : public testkit::GameScreensTest {
  protected:
-  ContentCheckTest() { Boot(); }
+  ContentCheckTest() {
+    metagame::RegisterTavexUIComponents(engine.Components());
+    Boot();
+  }
 
   std::string Text(const std::string& path) const {
     std::ifstream file(std::string(contentDir) + "/" + path);
