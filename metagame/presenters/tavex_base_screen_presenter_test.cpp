@@ -114,11 +114,11 @@ TEST_F(TemplatePresenterTest, ButtonsActiveWhenTheViewIsReadyClickWithASoundAndT
   platform::ui::Button& later = ButtonOf(*screen, "BtnLater");
   later.GetGameObject().SetActive(true);
 
-  screenflow::SceneDirector::CurrentSceneName = "1.MainScene";
+  screenflow::SceneDirector::CurrentSceneName() = "1.MainScene";
   ButtonOf(*screen, "BtnPlay").OnClick().Invoke();
   ButtonOf(*screen, "Panel/BtnClose").OnClick().Invoke();
   later.OnClick().Invoke();  // inactive when the view became ready: not tracked
-  screenflow::SceneDirector::CurrentSceneName = "2.Other";  // the name is read at the click
+  screenflow::SceneDirector::CurrentSceneName() = "2.Other";  // the name is read at the click
   ButtonOf(*screen, "BtnPlay").OnClick().Invoke();
 
   EXPECT_THAT(Clicks(), ElementsAre("1.MainScene/ClickView BtnPlay",

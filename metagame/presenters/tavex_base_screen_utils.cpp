@@ -26,7 +26,7 @@ void TavexBaseScreenUtils::BindOnClickButton(const std::string& screenName,
 
 void TavexBaseScreenUtils::OnClickButton(const std::string& screenName,
                                          const platform::ui::Button& button) {
-  std::string screen = screenflow::SceneDirector::CurrentSceneName + "/" + screenName;
+  std::string screen = screenflow::SceneDirector::CurrentSceneName() + "/" + screenName;
   Init();
   if (auto sound = instance_->soundServices_.lock()) sound->PlaySoundClick();
   if (auto analytics = instance_->analyticService_.lock()) {
