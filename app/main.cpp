@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/frame_runner.hpp"
+#include "app/game_start.hpp"
 #include "app/launch_options.hpp"
 #include "app/platform_host.hpp"
 #include "app/quit_signal.hpp"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
       platform::Console::LogWarning(
           "Bramblet: the desktop front end is not available yet; running headless in real time");
     }
+    app::StartGame(host);
     app::InstallQuitSignalHandlers();
     const int frames = app::RunFrames(host, app::QuitSignalled);
     host.Quit();

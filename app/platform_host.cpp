@@ -5,7 +5,10 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "app/loading_scene_scope.hpp"
+#include "app/project_scope.hpp"
 #include "framework/tracks/custom_tracks.hpp"
+#include "metagame/metagame_components.hpp"
 #include "platform/core/console.hpp"
 #include "platform/engine/catalogue_references.hpp"
 #include "platform/engine/catalogue_scenes.hpp"
@@ -86,6 +89,9 @@ PlatformHost::PlatformHost(LaunchOptions options)
   platform::ui::RegisterComponents(engine_.Components());
   platform::media::RegisterMediaComponents(engine_.Components());
   screenflow::RegisterScreenFlowComponents(engine_.Components());
+  metagame::RegisterMetagameComponents(engine_.Components());
+  engine_.Components().Register<ProjectScope>();
+  engine_.Components().Register<LoadingSceneScope>();
   framework::RegisterCustomTracks(*sequenceTypes_);
   CheckContentDir(paths_.ContentDir());
   catalogue_ = MakeCatalogue(paths_, runtime_.Loop(), engine_, sequenceTypes_);

@@ -51,6 +51,9 @@ class PlatformHost {
   const std::shared_ptr<platform::storage::IPlayerPrefs>& Prefs() const { return prefs_; }
   const platform::sdk::SimulationSettings& SdkSettings() const { return sdkSettings_; }
   platform::device::DesktopApplication& Application() { return *application_; }
+  const std::shared_ptr<platform::device::DesktopApplication>& ApplicationService() const {
+    return application_;
+  }
 
   bool QuitRequested() const { return application_->QuitRequested(); }
   // The end of the run: every component hears OnApplicationQuit, then the preferences are saved.

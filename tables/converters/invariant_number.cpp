@@ -45,28 +45,28 @@ struct ExactDecimal<float> {
                                       1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
 };
 
-// An optional '-', digits and an optional fraction, checked by the caller; false when the value
-// does not fit the exact bounds (the caller then asks from_chars).
+// The common case in one pass: an optional '-', digits and at most one '.', with at least one
+// digit, whose value fits the exact bounds. False for anything else (the full grammar then
+// decides).
 template <typename T>
 bool ParseExactDecimal(std::string_view text, T& value) {
-  std::size_t i = 0;
   const bool negative = text[0] == '-';
-  i += negative;
   std::uint64_t mantissa = 0;
   std::size_t digits = 0;
   std::size_t fraction = 0;
   bool inFraction = false;
-  for (; i < text.size(); ++i) {
+  for (std::size_t i = negative; i < text.size(); ++i) {
     const char c = text[i];
-    if (c == '.') {
+    if (c == '.' && !inFraction) {
       inFraction = true;
       continue;
     }
-    if (++digits > 19) return false;
+    if (!IsDigit(c) || ++digits > 19) return false;
     mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
     fraction += inFraction;
   }
-  if (mantissa > ExactDecimal<T>::kMaxMantissa || fraction >= std::size(ExactDecimal<T>::kPowers)) {
+  if (digits == 0 || mantissa > ExactDecimal<T>::kMaxMantissa ||
+      fraction >= std::size(ExactDecimal<T>::kPowers)) {
     return false;
   }
   const T magnitude = static_cast<T>(mantissa) / ExactDecimal<T>::kPowers[fraction];
@@ -78,6 +78,7 @@ template <typename T>
 bool ParseFloat(std::string_view text, T& value) {
   text = TrimNumberWhiteSpace(text);
   if (text.empty()) return false;
+  if (ParseExactDecimal(text, value)) return true;
   if (!IsDigit(text[0]) && text[0] != '.' && ParseSpecialWord(text, value)) return true;
   // Checks the grammar; group separators and a '+' are dropped only when the text has them.
   const std::size_t size = text.size();
@@ -98,8 +99,7 @@ bool ParseFloat(std::string_view text, T& value) {
     for (++i; i < size && IsDigit(text[i]); ++i) ++digits;
   }
   if (digits == 0) return false;
-  const bool exponent = i < size && (text[i] == 'e' || text[i] == 'E');
-  if (exponent) {
+  if (i < size && (text[i] == 'e' || text[i] == 'E')) {
     ++i;
     if (i < size && (text[i] == '+' || text[i] == '-')) ++i;
     if (i == size || !IsDigit(text[i])) return false;
@@ -107,7 +107,6 @@ bool ParseFloat(std::string_view text, T& value) {
   }
   if (i != size) return false;
   if (plain) {
-    if (!exponent && ParseExactDecimal(text, value)) return true;
     const auto [end, error] = std::from_chars(text.data(), text.data() + size, value);
     return error == std::errc() && end == text.data() + size;
   }

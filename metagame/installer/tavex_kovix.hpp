@@ -1,0 +1,55 @@
+#pragma once
+
+#include "framework/di/kovix_utils.hpp"
+#include "framework/di/reflection_extensions.hpp"
+#include "metagame/ads/break_ads_view_helper.hpp"
+#include "metagame/installer/deep_link_service_kovix.hpp"
+#include "metagame/installer/permission_service_kovix.hpp"
+#include "metagame/installer/tavex_ads_kovix.hpp"
+#include "metagame/installer/tavex_discovered.hpp"
+#include "metagame/installer/tavex_local_data_kovix.hpp"
+#include "metagame/installer/tavex_services_kovix.hpp"
+#include "metagame/installer/tavex_signal_kovix.hpp"
+#include "metagame/installer/tavex_third_party_kovix.hpp"
+#include "platform/di/container_builder.hpp"
+#include "platform/di/deps.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/engine/ref.hpp"
+#include "platform/engine/transform.hpp"
+
+namespace metagame {
+
+// The entry through which the meta-game library enters the project scope, right after the
+// framework's (screenflow::OrvalisKovix). The order of registration is the order in which the
+// lifecycle bridge starts the services.
+class TavexKovix {
+ public:
+  TavexKovix() = delete;
+
+  // `Discovered` lists the game's classes that the library's type discovery finds (records,
+  // record controllers, a BreakAdsViewHelper subclass, screen-show handlers, ...), after the
+  // library's own (TavexDiscovered). `rootTransform` is the project scope's object; the toast
+  // is made from `toastControllerPrefab` under it.
+  template <class Discovered = platform::di::Types<>>
+  static void RegisterTavex(platform::di::ContainerBuilder& builder,
+                            platform::Transform& rootTransform,
+                            platform::Ref<platform::GameObject> toastControllerPrefab) {
+    using All = framework::ReflectionExtensions::Concat<TavexDiscovered, Discovered>;
+    rootTransform.GetGameObject().GetEngine().Loop().SetTargetFrameRate(60);
+    // The view helpers of the meta-game screens join here.
+    framework::KovixUtils::RegisterFromDerivedType<BreakAdsViewHelper, All>(builder);
+    TavexAdsKovix::RegisterTavexAdsService(builder);
+    TavexThirdPartyKovix::RegisterTavexThirdPartyServices<All>(builder);
+    TavexLocalDataKovix::RegisterTavexLocalData<All>(builder);
+    TavexServicesKovix::RegisterTavexServices<All>(builder, rootTransform,
+                                                   std::move(toastControllerPrefab));
+    // The daily-reward view helpers, the notification and the store-rating services join here.
+    PermissionServiceKovix::RegisterPermissionService(builder);
+    DeepLinkServiceKovix::RegisterDeepLinkService(builder);
+    TavexSignalKovix::DeclareTavexSignals(builder);
+    // The purchase wrapper, then the input lock, join here.
+  }
+};
+
+}  // namespace metagame
