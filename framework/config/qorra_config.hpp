@@ -32,7 +32,7 @@ class QorraConfig {
   // asset holds none.
   template <class T>
   std::shared_ptr<T> GetGameConfig() const {
-    if (auto found = Find(platform::TypeIdOf<T>())) return std::static_pointer_cast<T>(found);
+    if (auto found = Find(platform::ClassTypeIdOf<T>())) return std::static_pointer_cast<T>(found);
     platform::Console::Log(std::string("Don't find any game config with type = ") +
                            std::string(platform::TypeName<T>()));
     return nullptr;
@@ -40,8 +40,9 @@ class QorraConfig {
 
   template <class T>
   bool HasGameConfig() const {
-    return HasGameConfig(platform::TypeIdOf<T>());
+    return HasGameConfig(platform::ClassTypeIdOf<T>());
   }
+  // `type` of a class that went through platform::ClassTypeIdOf (RegisterJsonType does it).
   bool HasGameConfig(platform::TypeId type) const;
 
   const std::string& ConfigVersion() const { return configVersion; }

@@ -196,7 +196,8 @@ TEST_F(SignalBusTest, TokensReleaseTheirOwnSubscriptionOnly) {
   second.Release();
   bus->Fire<QuitSignal>();
   EXPECT_EQ(listener.log.size(), 1u);
-  EXPECT_FALSE(bus->TryUnsubscribe<QuitSignal>(&listener, &Listener::OnPause));
+  EXPECT_EQ(ErrorOf([&] { bus->Unsubscribe<QuitSignal>(&listener, &Listener::OnQuit); }),
+            "Callback not subscribed");
   EXPECT_NO_THROW(bus->Subscribe<QuitSignal>(&listener, &Listener::OnQuit));  // free again
 
   // A token outliving its bus releases nothing, and one from a disposed bus is empty.

@@ -483,7 +483,7 @@ void RegisterJsonType() {
   static_assert(std::is_polymorphic_v<Base>, "only polymorphic bases carry \"$type\"");
   static_assert(Reflected<Derived>, "a registered class needs its REFLECT list");
   detail::JsonTypeRegistry<Base>::Instance().Add({
-      TypeIdOf<Derived>(),
+      ClassTypeIdOf<Derived>(),
       TypeName<Derived>(),
       [](const Base& value, Json& out) {
         detail::WriteFields(static_cast<const Derived&>(value), out);

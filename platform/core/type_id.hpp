@@ -32,25 +32,15 @@ constexpr std::uint64_t HashName(std::string_view name) {
   return hash;
 }
 
-void RememberClass(const std::type_info& info, const TypeRecord& record);
-const TypeRecord* FindClass(const std::type_info& info);
-
-// A polymorphic class is also remembered by its run-time type, for DynamicTypeIdOf. (T must be
-// complete: std::is_polymorphic refuses an incomplete class at compile time.)
-template <class T>
-struct RecordHolder {
-  RecordHolder() {
-    if constexpr (std::is_polymorphic_v<T>) RememberClass(typeid(T), record);
-  }
-  TypeRecord record{QualifiedTypeName<T>(), TypeName<T>(), HashName(QualifiedTypeName<T>()),
-                    NextTypeIndex()};
-};
-
 template <class T>
 const TypeRecord& RecordOf() {
-  static const RecordHolder<T> holder;
-  return holder.record;
+  static const TypeRecord record{QualifiedTypeName<T>(), TypeName<T>(),
+                                 HashName(QualifiedTypeName<T>()), NextTypeIndex()};
+  return record;
 }
+
+void RememberClass(const std::type_info& info, const TypeRecord& record);
+const TypeRecord* FindClass(const std::type_info& info);
 
 }  // namespace detail
 
@@ -77,15 +67,25 @@ class TypeId {
   const detail::TypeRecord* record_ = nullptr;
 };
 
-// cv-qualifiers and references do not count: TypeIdOf<const T&>() == TypeIdOf<T>().
+// cv-qualifiers and references do not count: TypeIdOf<const T&>() == TypeIdOf<T>(). T may be
+// incomplete (a class only declared).
 template <class T>
 TypeId TypeIdOf() {
   return TypeId(&detail::RecordOf<std::remove_cvref_t<T>>());
 }
 
-// The TypeId of the most derived class of `object`, or no type when TypeIdOf was never taken of
-// that class in this process (then no TypeId anywhere can equal it, so lookups by it miss as
-// they should).
+// TypeIdOf for a complete polymorphic class, which also lets DynamicTypeIdOf recognise objects
+// of that class. RegisterJsonType does it for the classes it registers.
+template <class T>
+TypeId ClassTypeIdOf() {
+  static_assert(std::is_polymorphic_v<T>);
+  static const bool remembered = (detail::RememberClass(typeid(T), detail::RecordOf<T>()), true);
+  (void)remembered;
+  return TypeIdOf<T>();
+}
+
+// The TypeId of the most derived class of `object` when that class is Base or went through
+// ClassTypeIdOf; else no type.
 template <class Base>
 TypeId DynamicTypeIdOf(const Base& object) {
   static_assert(std::is_polymorphic_v<Base>);

@@ -17,6 +17,8 @@ struct Box {};
 namespace platform {
 namespace {
 
+struct Declared;  // never defined
+
 TEST(TypeId, NamesIndexesAndHashesOneTypeWhateverItsQualifiers) {
   const TypeId coins = TypeIdOf<outer::Coins>();
   EXPECT_EQ(coins, TypeIdOf<const outer::Coins&>());
@@ -28,6 +30,7 @@ TEST(TypeId, NamesIndexesAndHashesOneTypeWhateverItsQualifiers) {
   EXPECT_EQ(TypeIdOf<outer::Box<outer::Coins>>().SimpleName(), "Box<Coins>");
   EXPECT_EQ(coins.Hash(), detail::HashName("outer::Coins"));  // the same in every run
   EXPECT_NE(coins.Index(), TypeIdOf<int>().Index());
+  EXPECT_EQ(TypeIdOf<Declared>().SimpleName(), "Declared");
 
   std::unordered_set<TypeId> set{coins, TypeIdOf<int>()};
   EXPECT_TRUE(set.contains(TypeIdOf<outer::Coins>()));
@@ -38,10 +41,9 @@ TEST(TypeId, TheDynamicTypeOfAnObjectIsItsMostDerivedClass) {
   const outer::Circle circle;
   const outer::Shape shape;
   EXPECT_EQ(DynamicTypeIdOf<outer::Shape>(shape), TypeIdOf<outer::Shape>());
+  EXPECT_EQ(DynamicTypeIdOf<outer::Shape>(circle), TypeId());  // not known as a class yet
+  EXPECT_EQ(ClassTypeIdOf<outer::Circle>(), TypeIdOf<outer::Circle>());
   EXPECT_EQ(DynamicTypeIdOf<outer::Shape>(circle), TypeIdOf<outer::Circle>());
-  // No TypeId of Local is ever taken, so none can equal it: the object's type is none.
-  struct Local : outer::Shape {};
-  EXPECT_EQ(DynamicTypeIdOf<outer::Shape>(Local{}), TypeId());
 }
 
 }  // namespace

@@ -129,7 +129,7 @@ TEST_F(BrokerTest, HandlerDestructionMayReenterTheBroker) {
 }
 
 // Member functions kept in the entry: plain, virtual (bound late, so an object subscribing from
-// its base's constructor still reaches its override), from a second base, and without a payload.
+// its base's constructor still reaches its override), of a second base, and without a payload.
 TEST(BrokerCoreTest, DeliversToMemberFunctionsOfEveryKind) {
   std::vector<std::string> calls;
   struct Other {
@@ -155,10 +155,9 @@ TEST(BrokerCoreTest, DeliversToMemberFunctionsOfEveryKind) {
   };
   auto core = std::make_shared<BrokerCore>();
   Derived object(*core, calls);
-  // Named through Derived, Base's function needs `this` moved to the Base part of the object.
-  void (Derived::*plain)(const Message&) = &Base::OnPlain;
-  object.subscriptions.push_back(core->SubscribeMember<Message>(&object, plain));
-  object.subscriptions.push_back(core->SubscribeMember(static_cast<Base*>(&object), &Base::OnBare));
+  Base* base = &object;  // not at the start of the object
+  object.subscriptions.push_back(core->SubscribeMember<Message>(base, &Base::OnPlain));
+  object.subscriptions.push_back(core->SubscribeMember(base, &Base::OnBare));
   const Message message{3};
   core->Publish(&message);
   EXPECT_EQ(calls, (std::vector<std::string>{"derived3", "plain3", "bare"}));

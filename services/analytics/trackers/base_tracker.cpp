@@ -70,7 +70,7 @@ void BaseTracker::Handle(const EventTrackedSignal& signal) {
   try {
     if (signal.ChangedProps) OnChangedProps(*signal.ChangedProps);
     IEvent& trackedEvent = *signal.TrackedEvent;
-    const platform::TypeId type = platform::DynamicTypeIdOf(trackedEvent);
+    const platform::TypeId type = trackedEvent.EventClass();
     if (auto delegates = CustomEventDelegates()) {
       if (auto found = delegates->find(type); found != delegates->end()) {
         if (auto* purchase = dynamic_cast<IapTransactionDidSucceed*>(&trackedEvent)) {
