@@ -19,7 +19,7 @@
 #include "tables/key_text.hpp"
 #include "tables/row_index.hpp"
 #include "tables/row_storage.hpp"
-#include "tables/type_info.hpp"
+#include "tables/type_descriptor.hpp"
 
 namespace tables {
 
@@ -38,7 +38,8 @@ class BlueprintByRow : public IBlueprintCollection {
   using value_type = std::pair<TKey, TRecord>;
   using const_iterator = typename Entries::const_iterator;
 
-  BlueprintByRow() : blueprintRecordReader(QualifiedTypeName<Owner>(), HeaderKeyOf<Owner>()) {}
+  BlueprintByRow()
+      : blueprintRecordReader(platform::QualifiedTypeName<Owner>(), HeaderKeyOf<Owner>()) {}
 
   // Adds the record of the current row, if the row starts one. A key that is already present
   // throws, and the table keeps the first record of that key.

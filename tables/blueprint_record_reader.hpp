@@ -271,7 +271,7 @@ class BlueprintRecordReader {
       return std::make_unique<NestedMemberReader>();
     }
 
-    BlueprintRecordReader<Value> reader{QualifiedTypeName<Value>(), HeaderKeyOf<Value>()};
+    BlueprintRecordReader<Value> reader{platform::QualifiedTypeName<Value>(), HeaderKeyOf<Value>()};
   };
 
   static constexpr std::span<const MemberInfo> plain() {

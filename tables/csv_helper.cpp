@@ -17,7 +17,7 @@ const CsvConfiguration& CsvHelper::Configuration() {
   return configuration;
 }
 
-void CsvHelper::RegisterTypeConverter(const TypeInfo& type,
+void CsvHelper::RegisterTypeConverter(const TypeDescriptor& type,
                                       std::shared_ptr<ITypeConverter> typeConverter) {
   TypeConverterCache().AddConverter(type, std::move(typeConverter));
 }
@@ -31,7 +31,7 @@ std::string_view CsvHelper::GetField(const CsvReader& csvReader, std::string_vie
   }
 }
 
-bool CsvHelper::GetField(const CsvReader& csvReader, const TypeInfo& type, std::size_t index,
+bool CsvHelper::GetField(const CsvReader& csvReader, const TypeDescriptor& type, std::size_t index,
                          void* value) {
   const std::string_view text = csvReader.GetField(index);
   if (TypeConverterCache().GetConverter(type).ConvertFromString(text, type, value)) return true;

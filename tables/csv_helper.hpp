@@ -11,7 +11,7 @@
 #include "tables/csv_configuration.hpp"
 #include "tables/csv_reader.hpp"
 #include "tables/member_info.hpp"
-#include "tables/type_info.hpp"
+#include "tables/type_descriptor.hpp"
 
 namespace tables {
 
@@ -27,7 +27,7 @@ class CsvHelper {
   static const CsvConfiguration& Configuration();
 
   // Every table read afterwards uses `typeConverter` for members of `type`.
-  static void RegisterTypeConverter(const TypeInfo& type,
+  static void RegisterTypeConverter(const TypeDescriptor& type,
                                     std::shared_ptr<ITypeConverter> typeConverter);
   template <typename T>
   static void RegisterTypeConverter(std::shared_ptr<ITypeConverter> typeConverter) {
@@ -52,7 +52,7 @@ class CsvHelper {
 
   // Converts the cell at `index` into `value`, an object of `type`; false (with the value reset)
   // when the converter gave "none".
-  static bool GetField(const CsvReader& csvReader, const TypeInfo& type, std::size_t index,
+  static bool GetField(const CsvReader& csvReader, const TypeDescriptor& type, std::size_t index,
                        void* value);
 
   // T's public data members in declaration order (its reflection list).

@@ -5,7 +5,7 @@
 #include <string>
 #include <type_traits>
 
-#include "tables/type_info.hpp"
+#include "tables/type_descriptor.hpp"
 
 namespace tables {
 
@@ -28,7 +28,7 @@ std::string KeyText(const T& key) {
   } else if constexpr (requires { key.ToString(); }) {
     return key.ToString();
   } else {
-    return std::string(QualifiedTypeName<T>());
+    return std::string(platform::QualifiedTypeName<T>());
   }
 }
 

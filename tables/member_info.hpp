@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "platform/core/reflect.hpp"
-#include "tables/type_info.hpp"
+#include "tables/type_descriptor.hpp"
 
 namespace tables {
 
@@ -14,7 +14,7 @@ namespace tables {
 // name), its type, and where it sits in an object of the class.
 struct MemberInfo {
   std::string_view MemberName;
-  const TypeInfo* MemberType;
+  const TypeDescriptor* MemberType;
   void* (*address)(void* object);
 
   void* Address(void* object) const { return address(object); }

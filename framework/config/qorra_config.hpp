@@ -4,13 +4,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "framework/config/i_game_config.hpp"
 #include "platform/core/console.hpp"
 #include "platform/core/reflect.hpp"
+#include "platform/core/type_id.hpp"
 #include "platform/core/type_name.hpp"
 #include "platform/storage/resources.hpp"
 
@@ -33,11 +32,7 @@ class QorraConfig {
   // asset holds none.
   template <class T>
   std::shared_ptr<T> GetGameConfig() const {
-    if (typeToGameConfig_) {
-      if (auto found = typeToGameConfig_->find(typeid(T)); found != typeToGameConfig_->end()) {
-        return std::static_pointer_cast<T>(found->second);
-      }
-    }
+    if (auto found = Find(platform::ClassTypeIdOf<T>())) return std::static_pointer_cast<T>(found);
     platform::Console::Log(std::string("Don't find any game config with type = ") +
                            std::string(platform::TypeName<T>()));
     return nullptr;
@@ -45,9 +40,10 @@ class QorraConfig {
 
   template <class T>
   bool HasGameConfig() const {
-    return HasGameConfig(typeid(T));
+    return HasGameConfig(platform::ClassTypeIdOf<T>());
   }
-  bool HasGameConfig(std::type_index type) const;
+  // `type` of a class that went through platform::ClassTypeIdOf (RegisterJsonType does it).
+  bool HasGameConfig(platform::TypeId type) const;
 
   const std::string& ConfigVersion() const { return configVersion; }
   const std::string& APIKey() const { return apiKey; }
@@ -63,8 +59,10 @@ class QorraConfig {
   std::vector<std::shared_ptr<IGameConfig>> gameConfigs;
 
  private:
-  std::optional<std::unordered_map<std::type_index, std::shared_ptr<IGameConfig>>>
-      typeToGameConfig_;
+  std::shared_ptr<IGameConfig> Find(platform::TypeId type) const;
+
+  // One entry per class; a handful, so a lookup compares each entry's class.
+  std::optional<std::vector<std::shared_ptr<IGameConfig>>> typeToGameConfig_;
 };
 
 REFLECT(QorraConfig, configVersion, apiKey, gameName, gameId, gameConfigs);

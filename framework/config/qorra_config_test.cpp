@@ -52,7 +52,7 @@ TEST_F(QorraConfigTest, LoadsTheAssetAndFindsSubConfigurationsByExactClass) {
   EXPECT_FALSE(tables->Remote);
   EXPECT_EQ(tables, config->gameConfigs[0]);
   EXPECT_TRUE(config->HasGameConfig<TrackingSettings>());
-  EXPECT_TRUE(config->HasGameConfig(typeid(TrackingSettings)));
+  EXPECT_TRUE(config->HasGameConfig(platform::TypeIdOf<TrackingSettings>()));
   EXPECT_FALSE(config->HasGameConfig<UnusedSettings>());
   EXPECT_FALSE(config->HasGameConfig<IGameConfig>());  // the exact class only
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "platform/core/type_id.hpp"
 #include "platform/di/scope.hpp"
-#include "platform/di/type_key.hpp"
 #include "platform/engine/game_object.hpp"
 
 namespace framework {
@@ -19,16 +19,16 @@ class IDependencyContainer {
   // cannot be built still throws.
   template <class T>
   bool TryResolve(std::shared_ptr<T>& instance) {
-    instance = std::static_pointer_cast<T>(Find(platform::di::KeyOf<T>()));
+    instance = std::static_pointer_cast<T>(Find(platform::TypeIdOf<T>()));
     return instance != nullptr;
   }
 
   // Throws platform::di::ResolutionError when `type` is registered nowhere.
-  virtual std::shared_ptr<void> Resolve(platform::di::TypeKey type) = 0;
+  virtual std::shared_ptr<void> Resolve(platform::TypeId type) = 0;
 
   template <class T>
   std::shared_ptr<T> Resolve() {
-    return std::static_pointer_cast<T>(Resolve(platform::di::KeyOf<T>()));
+    return std::static_pointer_cast<T>(Resolve(platform::TypeIdOf<T>()));
   }
 
   // Builds a new T (which need not be registered) from T::Dependencies: each constructor
@@ -47,7 +47,7 @@ class IDependencyContainer {
 
  protected:
   // The object bound as `type`, or null when it is registered nowhere.
-  virtual std::shared_ptr<void> Find(platform::di::TypeKey type) = 0;
+  virtual std::shared_ptr<void> Find(platform::TypeId type) = 0;
   // The scope resolved from; throws platform::di::ResolutionError once it is gone.
   virtual std::shared_ptr<platform::di::Scope> Resolver() = 0;
 };

@@ -7,11 +7,11 @@
 
 #include "framework/di/inject_attribute.hpp"
 #include "platform/core/json.hpp"
+#include "platform/core/type_id.hpp"
 #include "platform/core/type_name.hpp"
 #include "platform/di/container_builder.hpp"
 #include "platform/di/registration_builder.hpp"
 #include "platform/di/scope.hpp"
-#include "platform/di/type_key.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/prefab.hpp"
 #include "platform/engine/ref.hpp"
@@ -107,9 +107,9 @@ class KovixExtensions {
   // asked for.
   template <class T>
   static void AutoResolve(platform::di::ContainerBuilder& builder) {
-    AutoResolve(builder, platform::di::KeyOf<T>());
+    AutoResolve(builder, platform::TypeIdOf<T>());
   }
-  static void AutoResolve(platform::di::ContainerBuilder& builder, platform::di::TypeKey type) {
+  static void AutoResolve(platform::di::ContainerBuilder& builder, platform::TypeId type) {
     builder.RegisterBuildCallback([type](platform::di::Scope& scope) { scope.Resolve(type); });
   }
 

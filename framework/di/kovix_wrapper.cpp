@@ -15,11 +15,11 @@ std::shared_ptr<platform::di::Scope> KovixWrapper::Resolver() {
   return scope;
 }
 
-std::shared_ptr<void> KovixWrapper::Resolve(platform::di::TypeKey type) {
+std::shared_ptr<void> KovixWrapper::Resolve(platform::TypeId type) {
   return Resolver()->Resolve(type);
 }
 
-std::shared_ptr<void> KovixWrapper::Find(platform::di::TypeKey type) {
+std::shared_ptr<void> KovixWrapper::Find(platform::TypeId type) {
   return Resolver()->TryResolve(type);
 }
 

@@ -17,13 +17,13 @@ class KovixWrapper final : public IDependencyContainer {
 
   explicit KovixWrapper(std::weak_ptr<platform::di::Scope> container);
 
-  std::shared_ptr<void> Resolve(platform::di::TypeKey type) override;
+  std::shared_ptr<void> Resolve(platform::TypeId type) override;
   using IDependencyContainer::Resolve;
   void InjectGameObject(platform::GameObject& instance) override;
   platform::GameObject& InstantiatePrefab(const platform::GameObject& prefab) override;
 
  protected:
-  std::shared_ptr<void> Find(platform::di::TypeKey type) override;
+  std::shared_ptr<void> Find(platform::TypeId type) override;
   std::shared_ptr<platform::di::Scope> Resolver() override;
 
  private:

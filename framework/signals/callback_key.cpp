@@ -10,8 +10,8 @@ std::size_t CallbackKeyHash::operator()(const CallbackKey& key) const noexcept {
   auto mix = [&hash](std::size_t value) {
     hash ^= value + 0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2);
   };
-  mix(std::hash<const void*>()(key.signal));
-  mix(std::hash<const void*>()(key.method));
+  mix(std::hash<platform::TypeId>()(key.signal));
+  mix(std::hash<platform::TypeId>()(key.method));
   mix(std::hash<std::string_view>()(std::string_view(
       reinterpret_cast<const char*>(key.methodBits.data()), key.methodBits.size())));
   return hash;

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <type_traits>
 
-#include "platform/di/type_key.hpp"
+#include "platform/core/type_id.hpp"
 
 namespace framework {
 
@@ -13,23 +13,23 @@ namespace framework {
 // function (however the pointers were made), or the same explicit token. The bus keys its
 // subscriptions by it so that the caller unsubscribes with what it subscribed.
 struct CallbackKey {
-  platform::di::TypeKey signal = nullptr;
+  platform::TypeId signal;
   const void* target = nullptr;
-  platform::di::TypeKey method = nullptr;  // type of the member function; null for a token
+  platform::TypeId method;  // type of the member function; none for a token
   std::array<unsigned char, 16> methodBits{};
 
   template <class Signal, class Class, class Method>
   static CallbackKey OfMember(const Class* target, Method method) {
     static_assert(std::is_member_function_pointer_v<Method>);
     static_assert(sizeof(Method) <= sizeof(methodBits));
-    CallbackKey key{platform::di::KeyOf<Signal>(), target, platform::di::KeyOf<Method>(), {}};
+    CallbackKey key{platform::TypeIdOf<Signal>(), target, platform::TypeIdOf<Method>(), {}};
     std::memcpy(key.methodBits.data(), &method, sizeof(Method));
     return key;
   }
 
   template <class Signal>
   static CallbackKey OfToken(const void* token) {
-    return CallbackKey{platform::di::KeyOf<Signal>(), token, nullptr, {}};
+    return CallbackKey{platform::TypeIdOf<Signal>(), token, {}, {}};
   }
 
   friend bool operator==(const CallbackKey&, const CallbackKey&) = default;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
@@ -11,13 +11,21 @@
 
 #include "framework/lifecycle/i_late_disposable.hpp"
 #include "framework/signals/callback_key.hpp"
+#include "platform/core/subscription_token.hpp"
+#include "platform/core/type_id.hpp"
 #include "platform/di/deps.hpp"
 #include "platform/di/scope.hpp"
-#include "platform/messaging/publisher.hpp"
-#include "platform/messaging/subscriber.hpp"
+#include "platform/messaging/broker_core.hpp"
 #include "platform/messaging/subscription.hpp"
 
 namespace framework {
+namespace detail {
+
+// The container key of the one broker of TSignal (SignalBusKovix::DeclareSignal).
+template <class TSignal>
+struct SignalBroker {};
+
+}  // namespace detail
 
 // The typed publish-and-subscribe channel the services talk through. One bus per scope, over the
 // messaging brokers declared in the project scope, so a signal fired on any scope's bus reaches
@@ -27,20 +35,28 @@ namespace framework {
 // may subscribe (seen from the next firing) or unsubscribe (not called afterwards) during it.
 // Main thread only.
 //
+// Releasing a subscription, in any of three ways: Unsubscribe (or TryUnsubscribe) with what was
+// subscribed; the token every Subscribe returns (Release() it, or Add it to the owner's
+// platform::CompositeDisposable and dispose that in the owner's Dispose or destructor); or the
+// bus's own LateDispose when its scope ends. Whichever comes first wins; the others then do
+// nothing.
+//
 // Errors: an undeclared signal type throws std::runtime_error("Signal not declared") from Fire and
 // Subscribe; a null callback throws std::invalid_argument("callback"); subscribing the same
 // callback twice throws std::invalid_argument("Callback already subscribed"); unsubscribing one
 // that is not subscribed throws std::invalid_argument("Callback not subscribed"). After
 // LateDispose, Subscribe, Unsubscribe and TryUnsubscribe do nothing and report success.
 //
-// The owner of a member callback must unsubscribe before it is destroyed, or outlive the bus.
+// The owner of a member callback must release it before it is destroyed, or outlive the bus.
 class SignalBus final : public ILateDisposable {
  public:
   using Dependencies = platform::di::Deps<platform::di::Scope>;
   using Interfaces = platform::di::Types<ILateDisposable>;
+  using Token = platform::SubscriptionToken;
 
   // The brokers are looked up through `container`, the scope that built the bus.
   explicit SignalBus(std::weak_ptr<platform::di::Scope> container);
+  ~SignalBus() override;
   SignalBus(const SignalBus&) = delete;
   SignalBus& operator=(const SignalBus&) = delete;
 
@@ -53,41 +69,42 @@ class SignalBus final : public ILateDisposable {
 
   template <class TSignal>
   void Fire(const TSignal& signal) {
-    auto* publisher = Find<platform::messaging::IPublisher<TSignal>>();
-    if (publisher == nullptr) throw std::runtime_error("Signal not declared");
-    publisher->Publish(signal);
+    BrokerFor(BrokerKey<TSignal>()).Publish(&signal);
   }
 
-  template <class TSignal, class Owner, class Class>
-  requires std::is_base_of_v<Class, Owner>
-  void Subscribe(Owner* owner, void (Class::*callback)()) {
+  template <class TSignal, class Class, std::derived_from<Class> Owner>
+  Token Subscribe(Owner* owner, void (Class::*callback)()) {
     Class* target = owner;
-    Add<TSignal>(CallbackKey::OfMember<TSignal>(target, callback),
-                 owner == nullptr || callback == nullptr,
-                 [target, callback](const TSignal&) { (target->*callback)(); });
+    const CallbackKey key = CallbackKey::OfMember<TSignal>(target, callback);
+    if (!Admit(key, owner == nullptr || callback == nullptr)) return {};
+    return Keep(key, BrokerFor(BrokerKey<TSignal>()).SubscribeMember(target, callback));
   }
 
-  template <class TSignal, class Owner, class Class>
-  requires std::is_base_of_v<Class, Owner>
-  void Subscribe(Owner* owner, void (Class::*callback)(const TSignal&)) {
+  template <class TSignal, class Class, std::derived_from<Class> Owner>
+  Token Subscribe(Owner* owner, void (Class::*callback)(const TSignal&)) {
     Class* target = owner;
-    Add<TSignal>(CallbackKey::OfMember<TSignal>(target, callback),
-                 owner == nullptr || callback == nullptr,
-                 [target, callback](const TSignal& signal) { (target->*callback)(signal); });
+    const CallbackKey key = CallbackKey::OfMember<TSignal>(target, callback);
+    if (!Admit(key, owner == nullptr || callback == nullptr)) return {};
+    return Keep(key, BrokerFor(BrokerKey<TSignal>()).SubscribeMember(target, callback));
   }
 
   // A callback known by `token`, which Unsubscribe names again.
   template <class TSignal>
-  void Subscribe(const void* token, std::function<void()> callback) {
-    const bool isNull = token == nullptr || !callback;
-    Add<TSignal>(CallbackKey::OfToken<TSignal>(token), isNull,
-                 [callback = std::move(callback)](const TSignal&) { callback(); });
+  Token Subscribe(const void* token, std::function<void()> callback) {
+    const CallbackKey key = CallbackKey::OfToken<TSignal>(token);
+    if (!Admit(key, token == nullptr || !callback)) return {};
+    return Keep(key, BrokerFor(BrokerKey<TSignal>())
+                         .Subscribe([callback = std::move(callback)](const void*) { callback(); }));
   }
 
   template <class TSignal>
-  void Subscribe(const void* token, std::function<void(const TSignal&)> callback) {
-    const bool isNull = token == nullptr || !callback;
-    Add<TSignal>(CallbackKey::OfToken<TSignal>(token), isNull, std::move(callback));
+  Token Subscribe(const void* token, std::function<void(const TSignal&)> callback) {
+    const CallbackKey key = CallbackKey::OfToken<TSignal>(token);
+    if (!Admit(key, token == nullptr || !callback)) return {};
+    return Keep(key, BrokerFor(BrokerKey<TSignal>())
+                         .Subscribe([callback = std::move(callback)](const void* signal) {
+                           callback(*static_cast<const TSignal*>(signal));
+                         }));
   }
 
   template <class TSignal, class Owner, class Class>
@@ -129,34 +146,35 @@ class SignalBus final : public ILateDisposable {
   void LateDispose() override;
 
  private:
-  template <class TSignal, class Handler>
-  void Add(const CallbackKey& key, bool isNull, Handler&& handler) {
-    if (isDisposed_) return;
-    CheckNew(key, isNull);
-    auto* subscriber = Find<platform::messaging::ISubscriber<TSignal>>();
-    if (subscriber == nullptr) throw std::runtime_error("Signal not declared");
-    subscriptions_.emplace(key, subscriber->Subscribe(std::forward<Handler>(handler)));
+  // What the bus subscribed, shared with the tokens it handed out so that they can release
+  // their entry (and only theirs: the serial tells a later subscription of the same callback
+  // apart) for as long as the bus exists.
+  struct Registry;
+
+  template <class TSignal>
+  static platform::TypeId BrokerKey() {
+    return platform::TypeIdOf<detail::SignalBroker<TSignal>>();
   }
 
-  // The broker side of type Side: looked up in the scope once, then kept by the contract's index.
-  template <class Side>
-  Side* Find() {
-    const platform::di::TypeKey key = platform::di::KeyOf<Side>();
-    if (key->index < sides_.size() && sides_[key->index]) {
-      return static_cast<Side*>(sides_[key->index].get());
+  // The broker of a signal: looked up in the scope once, then kept by the key's dense index.
+  platform::messaging::BrokerCore& BrokerFor(platform::TypeId key) {
+    if (key.Index() < brokers_.size() && brokers_[key.Index()] != nullptr) {
+      return *brokers_[key.Index()];
     }
-    return static_cast<Side*>(Resolve(key));
+    return Resolve(key);
   }
+  platform::messaging::BrokerCore& Resolve(platform::TypeId key);
 
-  void* Resolve(platform::di::TypeKey side);
-  void CheckNew(const CallbackKey& key, bool isNull) const;
+  // False after LateDispose (the subscription is then dropped quietly); throws for a null or
+  // already subscribed callback.
+  bool Admit(const CallbackKey& key, bool isNull) const;
+  Token Keep(const CallbackKey& key, platform::messaging::Subscription subscription);
   bool Remove(const CallbackKey& key, bool isNull, bool mustExist);
 
   std::weak_ptr<platform::di::Scope> container_;
-  std::vector<std::shared_ptr<void>> sides_;  // by the contract's type index
-  std::unordered_map<CallbackKey, platform::messaging::Subscription, CallbackKeyHash>
-      subscriptions_;
-  bool isDisposed_ = false;
+  std::vector<platform::messaging::BrokerCore*> brokers_;  // by the key's index
+  std::vector<std::shared_ptr<platform::messaging::BrokerCore>> heldBrokers_;
+  std::shared_ptr<Registry> registry_;
 };
 
 }  // namespace framework

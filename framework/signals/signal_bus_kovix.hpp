@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/signals/signal_bus.hpp"
+#include "platform/core/type_id.hpp"
 #include "platform/di/container_builder.hpp"
-#include "platform/messaging/broker.hpp"
 
 namespace framework {
 
@@ -15,13 +15,15 @@ class SignalBusKovix {
   static void RegisterSignalBus(platform::di::ContainerBuilder& builder);
 
   // The one broker of TSignal, in the scope where it is declared (the project scope), shared by
-  // every bus of that scope and of its descendants.
+  // every bus of that scope and of its descendants. Every signal type shares one broker class
+  // and one registration path; only its key differs.
   template <class TSignal>
   static void DeclareSignal(platform::di::ContainerBuilder& builder) {
-    builder.Register<platform::messaging::Broker<TSignal>>(platform::di::Lifetime::Singleton)
-        .template As<platform::messaging::IPublisher<TSignal>>()
-        .template As<platform::messaging::ISubscriber<TSignal>>();
+    DeclareSignal(builder, platform::TypeIdOf<detail::SignalBroker<TSignal>>());
   }
+
+ private:
+  static void DeclareSignal(platform::di::ContainerBuilder& builder, platform::TypeId broker);
 };
 
 }  // namespace framework

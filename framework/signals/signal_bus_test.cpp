@@ -185,6 +185,31 @@ TEST_F(SignalBusTest, CallbacksMayChangeSubscriptionsAndFireDuringDelivery) {
   EXPECT_EQ(order, (std::vector<std::string>{"first", "pause", "late"}));
 }
 
+TEST_F(SignalBusTest, TokensReleaseTheirOwnSubscriptionOnly) {
+  auto first = bus->Subscribe<QuitSignal>(&listener, &Listener::OnQuit);
+  bus->Unsubscribe<QuitSignal>(&listener, &Listener::OnQuit);
+  auto second = bus->Subscribe<QuitSignal>(&listener, &Listener::OnQuit);
+  first.Release();  // ended already: leaves the later subscription of the same callback alone
+  bus->Fire<QuitSignal>();
+  EXPECT_EQ(listener.log.size(), 1u);
+
+  second.Release();
+  bus->Fire<QuitSignal>();
+  EXPECT_EQ(listener.log.size(), 1u);
+  EXPECT_EQ(ErrorOf([&] { bus->Unsubscribe<QuitSignal>(&listener, &Listener::OnQuit); }),
+            "Callback not subscribed");
+  EXPECT_NO_THROW(bus->Subscribe<QuitSignal>(&listener, &Listener::OnQuit));  // free again
+
+  // A token outliving its bus releases nothing, and one from a disposed bus is empty.
+  auto late = sceneBus->Subscribe<PauseSignal>(&listener, &Listener::OnPause);
+  sceneBus->LateDispose();
+  auto none = sceneBus->Subscribe<PauseSignal>(&listener, &Listener::OnPause);
+  sceneBus.reset();
+  scene.reset();
+  late.Release();
+  none.Release();
+}
+
 TEST_F(SignalBusTest, AThrowingSubscriberReachesTheCaller) {
   const int token = 0;
   bus->Subscribe<QuitSignal>(&token, [] { throw std::runtime_error("listener failed"); });

@@ -39,7 +39,7 @@ platform::Task<> UserDataManager::LoadUserData() {
     if (!record) continue;
     // The controller first, so it is built around the live instance.
     if (const auto* owned = dynamic_cast<const ITavexLocalData*>(record.get());
-        owned != nullptr && owned->ControllerType() != nullptr) {
+        owned != nullptr && owned->ControllerType()) {
       container_->Resolve(owned->ControllerType());
     }
     std::shared_ptr<framework::ILocalData> target = entry.resolve(*container_);

@@ -16,7 +16,7 @@ StateMachine::StateMachine(std::vector<std::shared_ptr<IState>> states,
     const platform::di::TypeKey type = state->StateType();
     if (!TypeToState.emplace(type, std::move(state)).second) {
       throw std::invalid_argument("An item with the same key has already been added. Key: " +
-                                  std::string(type->name));
+                                  std::string(type.Name()));
     }
   }
 }

@@ -14,13 +14,12 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeindex>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include "platform/core/date_time.hpp"
 #include "platform/core/reflect.hpp"
+#include "platform/core/type_id.hpp"
 #include "platform/core/type_name.hpp"
 
 // Generic JSON for reflected data classes, in the shape the stored records use:
@@ -220,7 +219,7 @@ template <typename Base>
 class JsonTypeRegistry {
  public:
   struct Entry {
-    std::type_index type;
+    TypeId type;
     std::string_view name;
     void (*write)(const Base& value, Json& out);
     std::shared_ptr<Base> (*create)();
@@ -244,7 +243,7 @@ class JsonTypeRegistry {
     entries_.push_back(entry);
   }
 
-  std::optional<Entry> FindByType(std::type_index type) const {
+  std::optional<Entry> FindByType(TypeId type) const {
     std::shared_lock lock(mutex_);
     const auto it = std::find_if(entries_.begin(), entries_.end(),
                                  [&](const Entry& entry) { return entry.type == type; });
@@ -266,8 +265,8 @@ class JsonTypeRegistry {
 template <typename T>
 void WritePointee(const std::shared_ptr<T>& pointer, Json& out) {
   if constexpr (std::is_polymorphic_v<T>) {
-    if (typeid(*pointer) != typeid(T)) {
-      const auto entry = JsonTypeRegistry<T>::Instance().FindByType(typeid(*pointer));
+    if (const TypeId type = DynamicTypeIdOf(*pointer); type != TypeIdOf<T>()) {
+      const auto entry = JsonTypeRegistry<T>::Instance().FindByType(type);
       if (!entry) ThrowUnregisteredJsonObject(TypeName<T>());
       out = Json::object();
       out["$type"] = entry->name;
@@ -484,7 +483,7 @@ void RegisterJsonType() {
   static_assert(std::is_polymorphic_v<Base>, "only polymorphic bases carry \"$type\"");
   static_assert(Reflected<Derived>, "a registered class needs its REFLECT list");
   detail::JsonTypeRegistry<Base>::Instance().Add({
-      typeid(Derived),
+      ClassTypeIdOf<Derived>(),
       TypeName<Derived>(),
       [](const Base& value, Json& out) {
         detail::WriteFields(static_cast<const Derived&>(value), out);

@@ -8,13 +8,20 @@
 namespace platform {
 namespace detail {
 
+// The one reader of the compiler's function signature, for every type name in the system.
 template <typename T>
 constexpr const char* RawTypeSignature() {
   return __PRETTY_FUNCTION__;  // "... [with T = ns::Foo<ns::Bar>]" (gcc) or "... [T = ...]" (clang)
 }
+template <template <typename...> class Tmpl>
+constexpr const char* RawTemplateSignature() {
+  return __PRETTY_FUNCTION__;  // "... [with Tmpl = std::vector]"
+}
 
-constexpr std::string_view ExtractTypeFromSignature(std::string_view signature) {
-  constexpr std::string_view marker = "T = ";
+// The template argument named in a signature of the two functions above (which return a plain
+// pointer, so the compiler appends no "; alias = ..." clause).
+constexpr std::string_view SignatureArgument(std::string_view signature) {
+  constexpr std::string_view marker = " = ";
   const std::size_t begin = signature.find(marker) + marker.size();
   const std::size_t end = signature.rfind(']');
   return signature.substr(begin, end - begin);
@@ -56,7 +63,13 @@ constexpr SimpleName<N> StripQualifiers(std::string_view full) {
 
 template <typename T>
 struct TypeNameOf {
-  static constexpr std::string_view kFull = ExtractTypeFromSignature(RawTypeSignature<T>());
+  static constexpr std::string_view kFull = SignatureArgument(RawTypeSignature<T>());
+  static constexpr auto kSimple = StripQualifiers<kFull.size()>(kFull);
+};
+
+template <template <typename...> class Tmpl>
+struct TemplateNameOf {
+  static constexpr std::string_view kFull = SignatureArgument(RawTemplateSignature<Tmpl>());
   static constexpr auto kSimple = StripQualifiers<kFull.size()>(kFull);
 };
 
@@ -70,6 +83,24 @@ template <typename T>
 constexpr std::string_view TypeName() {
   using Name = detail::TypeNameOf<std::remove_cvref_t<T>>;
   return {Name::kSimple.chars.data(), Name::kSimple.size};
+}
+
+// T's name with its namespaces and enclosing classes, as the compiler spells it, for messages
+// ("game::LevelDataBlueprint").
+template <typename T>
+constexpr std::string_view QualifiedTypeName() {
+  return detail::TypeNameOf<T>::kFull;
+}
+
+// The open template itself ("vector" and "std::vector" for every std::vector<T>).
+template <template <typename...> class Tmpl>
+constexpr std::string_view TemplateName() {
+  using Name = detail::TemplateNameOf<Tmpl>;
+  return {Name::kSimple.chars.data(), Name::kSimple.size};
+}
+template <template <typename...> class Tmpl>
+constexpr std::string_view QualifiedTemplateName() {
+  return detail::TemplateNameOf<Tmpl>::kFull;
 }
 
 }  // namespace platform

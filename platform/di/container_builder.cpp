@@ -4,6 +4,17 @@
 
 namespace platform::di {
 
+void ContainerBuilder::RegisterFactory(TypeId type,
+                                       std::function<std::shared_ptr<void>(Scope&)> factory,
+                                       Lifetime lifetime) {
+  if (!factory) throw std::invalid_argument("RegisterFactory: no factory");
+  auto& registration = *registrations_.emplace_back(std::make_unique<detail::Registration>());
+  registration.type = type;
+  registration.lifetime = lifetime;
+  registration.self = [](void* object) { return object; };
+  registration.create = std::move(factory);
+}
+
 void ContainerBuilder::RegisterBuildCallback(std::function<void(Scope&)> callback) {
   if (!callback) throw std::invalid_argument("RegisterBuildCallback: no callback");
   buildCallbacks_.push_back(std::move(callback));

@@ -53,6 +53,11 @@ class ContainerBuilder {
     return RegistrationBuilder<T>(registration);
   }
 
+  // Type-erased form, for registrations made in bulk by a library that keys objects by a type of
+  // its own (the signal bus's brokers): objects made by `factory`, bound as `type` alone.
+  void RegisterFactory(TypeId type, std::function<std::shared_ptr<void>(Scope&)> factory,
+                       Lifetime lifetime);
+
   // Runs once the scope is built, in the order added, before its entry points are collected.
   void RegisterBuildCallback(std::function<void(Scope&)> callback);
 
@@ -65,7 +70,7 @@ class ContainerBuilder {
   template <class T>
   detail::Registration& Add(Lifetime lifetime) {
     auto& registration = *registrations_.emplace_back(std::make_unique<detail::Registration>());
-    registration.type = KeyOf<T>();
+    registration.type = TypeIdOf<T>();
     registration.lifetime = lifetime;
     registration.self = &detail::UpcastTo<T, T>;
     return registration;

@@ -46,7 +46,7 @@ class Chorus {
 
 template <class T>
 std::string Name() {
-  return std::string(KeyOf<T>()->name);
+  return std::string(TypeIdOf<T>().Name());
 }
 
 std::vector<std::string> Greetings(const std::vector<std::shared_ptr<IGreeter>>& greeters) {

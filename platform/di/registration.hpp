@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/core/disposable.hpp"
+#include "platform/core/type_id.hpp"
 #include "platform/di/lifetime.hpp"
-#include "platform/di/type_key.hpp"
 
 namespace platform::di {
 
@@ -31,14 +31,14 @@ IDisposable* DisposableOf(void* object) {
 
 // One registration: how its objects are made, how long they live and what they are bound as.
 struct Registration {
-  TypeKey type = nullptr;
+  TypeId type;
   Lifetime lifetime = Lifetime::Singleton;
   bool isInstance = false;  // a given object: never built, never disposed by the container
   std::function<std::shared_ptr<void>(Scope&)> create;
   Upcast self = nullptr;
-  std::vector<std::pair<TypeKey, Upcast>> contracts;  // empty: bound as its own class
-  ToDisposable disposable = nullptr;                  // set when bound as IDisposable
-  std::shared_ptr<void> instance;                     // the single or given object, once known
+  std::vector<std::pair<TypeId, Upcast>> contracts;  // empty: bound as its own class
+  ToDisposable disposable = nullptr;                 // set when bound as IDisposable
+  std::shared_ptr<void> instance;                    // the single or given object, once known
 };
 
 struct Binding {

@@ -4,9 +4,9 @@
 #include <type_traits>
 
 #include "platform/core/disposable.hpp"
+#include "platform/core/type_id.hpp"
 #include "platform/di/deps.hpp"
 #include "platform/di/registration.hpp"
-#include "platform/di/type_key.hpp"
 
 namespace platform::di {
 
@@ -28,7 +28,7 @@ class RegistrationBuilder {
     static_assert(std::is_base_of_v<I, T> || std::is_same_v<I, T>,
                   "a registration can only be bound as a base of its class");
     auto& contracts = registration_->contracts;
-    const TypeKey key = KeyOf<I>();
+    const TypeId key = TypeIdOf<I>();
     if (std::none_of(contracts.begin(), contracts.end(),
                      [key](const auto& c) { return c.first == key; })) {
       contracts.emplace_back(key, &detail::UpcastTo<T, I>);

@@ -13,7 +13,7 @@ namespace {
 struct Frame {
   const detail::Registration* registration;
   const Scope* scope;
-  TypeKey type;
+  TypeId type;
 };
 
 // The objects under construction on this thread, outermost first.
@@ -24,7 +24,7 @@ std::string Chain(std::vector<Frame>::const_iterator begin,
   std::string text;
   for (auto it = begin; it != end; ++it) {
     if (!text.empty()) text += " -> ";
-    text += it->type->name;
+    text += it->type.Name();
   }
   return text;
 }
@@ -32,14 +32,14 @@ std::string Chain(std::vector<Frame>::const_iterator begin,
 }  // namespace
 
 Scope::BuildFrame::BuildFrame(const detail::Registration* registration, const Scope* scope,
-                              TypeKey type) {
+                              TypeId type) {
   if (registration != nullptr) {
     auto repeated = std::find_if(buildStack.begin(), buildStack.end(), [&](const Frame& f) {
       return f.registration == registration && f.scope == scope;
     });
     if (repeated != buildStack.end()) {
       throw ResolutionError(fmt::format("Circular dependency: {} -> {}",
-                                        Chain(repeated, buildStack.end()), type->name));
+                                        Chain(repeated, buildStack.end()), type.Name()));
     }
   }
   buildStack.push_back({registration, scope, type});
@@ -50,9 +50,9 @@ Scope::BuildFrame::~BuildFrame() { buildStack.pop_back(); }
 Scope::Scope(std::shared_ptr<Scope> parent,
              std::vector<std::unique_ptr<detail::Registration>> registrations)
     : parent_(std::move(parent)), registrations_(std::move(registrations)) {
-  auto bind = [this](detail::Registration& registration, TypeKey contract, detail::Upcast upcast) {
-    if (contracts_.size() <= contract->index) contracts_.resize(contract->index + 1);
-    contracts_[contract->index].push_back({&registration, upcast});
+  auto bind = [this](detail::Registration& registration, TypeId contract, detail::Upcast upcast) {
+    if (contracts_.size() <= contract.Index()) contracts_.resize(contract.Index() + 1);
+    contracts_[contract.Index()].push_back({&registration, upcast});
   };
   for (auto& registration : registrations_) {
     if (registration->contracts.empty()) {
@@ -64,16 +64,16 @@ Scope::Scope(std::shared_ptr<Scope> parent,
 
 Scope::~Scope() { Dispose(); }
 
-const std::vector<detail::Binding>* Scope::Bindings(TypeKey contract) const {
-  if (contract->index >= contracts_.size()) return nullptr;
-  const auto& bindings = contracts_[contract->index];
+const std::vector<detail::Binding>* Scope::Bindings(TypeId contract) const {
+  if (contract.Index() >= contracts_.size()) return nullptr;
+  const auto& bindings = contracts_[contract.Index()];
   return bindings.empty() ? nullptr : &bindings;
 }
 
-void Scope::CheckAlive(TypeKey contract) const {
+void Scope::CheckAlive(TypeId contract) const {
   if (state_ == State::Disposed) {
     throw ResolutionError(
-        fmt::format("Cannot resolve {}: its scope has been disposed", contract->name));
+        fmt::format("Cannot resolve {}: its scope has been disposed", contract.Name()));
   }
 }
 
@@ -82,7 +82,7 @@ std::shared_ptr<void> Scope::Create(detail::Registration& registration) {
   auto object = registration.create(*this);
   if (!object) {
     throw ResolutionError(
-        fmt::format("The factory of {} returned no object", registration.type->name));
+        fmt::format("The factory of {} returned no object", registration.type.Name()));
   }
   if (registration.disposable != nullptr) {
     owned_.push_back({object, registration.disposable(object.get())});
@@ -108,7 +108,7 @@ std::shared_ptr<void> Scope::Instance(detail::Registration& registration, Scope&
   return nullptr;
 }
 
-std::shared_ptr<void> Scope::TryResolve(TypeKey contract) {
+std::shared_ptr<void> Scope::TryResolve(TypeId contract) {
   CheckAlive(contract);
   for (Scope* scope = this; scope != nullptr; scope = scope->parent_.get()) {
     if (const auto* bindings = scope->Bindings(contract)) {
@@ -121,16 +121,16 @@ std::shared_ptr<void> Scope::TryResolve(TypeKey contract) {
   return nullptr;
 }
 
-std::shared_ptr<void> Scope::Resolve(TypeKey contract) {
+std::shared_ptr<void> Scope::Resolve(TypeId contract) {
   if (auto object = TryResolve(contract)) return object;
-  std::string message = fmt::format("No registration for {}", contract->name);
+  std::string message = fmt::format("No registration for {}", contract.Name());
   if (!buildStack.empty()) {
     message += ", needed while building " + Chain(buildStack.begin(), buildStack.end());
   }
   throw ResolutionError(message);
 }
 
-std::vector<std::shared_ptr<void>> Scope::ResolveAll(TypeKey contract) {
+std::vector<std::shared_ptr<void>> Scope::ResolveAll(TypeId contract) {
   CheckAlive(contract);
   std::vector<std::shared_ptr<void>> result;
   auto add = [&](const detail::Binding& binding, Scope& owner) {

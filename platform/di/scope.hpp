@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "platform/core/disposable.hpp"
+#include "platform/core/type_id.hpp"
 #include "platform/di/deps.hpp"
 #include "platform/di/entry_points.hpp"
 #include "platform/di/registration.hpp"
 #include "platform/di/resolution_error.hpp"
-#include "platform/di/type_key.hpp"
 
 namespace platform::di {
 
@@ -74,13 +74,13 @@ class Scope : public std::enable_shared_from_this<Scope> {
   // Throws ResolutionError naming T when T is registered nowhere.
   template <class T>
   std::shared_ptr<T> Resolve() {
-    return std::static_pointer_cast<T>(Resolve(KeyOf<T>()));
+    return std::static_pointer_cast<T>(Resolve(TypeIdOf<T>()));
   }
 
   // Null when T is registered nowhere; a registered T that cannot be built still throws.
   template <class T>
   std::shared_ptr<T> TryResolve() {
-    return std::static_pointer_cast<T>(TryResolve(KeyOf<T>()));
+    return std::static_pointer_cast<T>(TryResolve(TypeIdOf<T>()));
   }
 
   // Every registration of T made in this scope, in registration order, followed by the Scoped
@@ -88,7 +88,7 @@ class Scope : public std::enable_shared_from_this<Scope> {
   // single instances are left out: each belongs to the scope that registered it.
   template <class T>
   std::vector<std::shared_ptr<T>> ResolveAll() {
-    auto objects = ResolveAll(KeyOf<T>());
+    auto objects = ResolveAll(TypeIdOf<T>());
     std::vector<std::shared_ptr<T>> result;
     result.reserve(objects.size());
     for (auto& object : objects) result.push_back(std::static_pointer_cast<T>(std::move(object)));
@@ -107,9 +107,9 @@ class Scope : public std::enable_shared_from_this<Scope> {
   void Inject(T& object);
 
   // Type-erased forms: the object is given as a pointer to the contract.
-  std::shared_ptr<void> Resolve(TypeKey contract);
-  std::shared_ptr<void> TryResolve(TypeKey contract);
-  std::vector<std::shared_ptr<void>> ResolveAll(TypeKey contract);
+  std::shared_ptr<void> Resolve(TypeId contract);
+  std::shared_ptr<void> TryResolve(TypeId contract);
+  std::vector<std::shared_ptr<void>> ResolveAll(TypeId contract);
 
   // A child scope with the registrations `configure` adds. It resolves through this scope and
   // is disposed before it.
@@ -144,7 +144,7 @@ class Scope : public std::enable_shared_from_this<Scope> {
   // Marks an object under construction; finds cycles and names the chain in errors.
   class BuildFrame {
    public:
-    BuildFrame(const detail::Registration* registration, const Scope* scope, TypeKey type);
+    BuildFrame(const detail::Registration* registration, const Scope* scope, TypeId type);
     ~BuildFrame();
     BuildFrame(const BuildFrame&) = delete;
     BuildFrame& operator=(const BuildFrame&) = delete;
@@ -162,10 +162,10 @@ class Scope : public std::enable_shared_from_this<Scope> {
   template <class D, class... Args>
   typename detail::Parameter<D>::Type Argument(const Args&... extra);
 
-  const std::vector<detail::Binding>* Bindings(TypeKey contract) const;
+  const std::vector<detail::Binding>* Bindings(TypeId contract) const;
   std::shared_ptr<void> Instance(detail::Registration& registration, Scope& owner);
   std::shared_ptr<void> Create(detail::Registration& registration);
-  void CheckAlive(TypeKey contract) const;
+  void CheckAlive(TypeId contract) const;
   void CollectEntryPoints();
   template <class E>
   void Run(std::vector<std::shared_ptr<E>>& entries, void (E::*call)());
@@ -173,7 +173,7 @@ class Scope : public std::enable_shared_from_this<Scope> {
   std::shared_ptr<Scope> parent_;
   std::vector<std::weak_ptr<Scope>> children_;
   std::vector<std::unique_ptr<detail::Registration>> registrations_;
-  std::vector<std::vector<detail::Binding>> contracts_;  // by TypeInfo::index
+  std::vector<std::vector<detail::Binding>> contracts_;  // by TypeId::Index()
   std::unordered_map<const detail::Registration*, std::shared_ptr<void>> scoped_;
   std::vector<Owned> owned_;
   std::vector<std::shared_ptr<IStartEntryPoint>> startables_;
@@ -186,7 +186,7 @@ class Scope : public std::enable_shared_from_this<Scope> {
 
 template <class T, class... Args>
 std::shared_ptr<T> Scope::Instantiate(const Args&... extra) {
-  BuildFrame frame(nullptr, this, KeyOf<T>());
+  BuildFrame frame(nullptr, this, TypeIdOf<T>());
   return Construct<T>(extra...);
 }
 

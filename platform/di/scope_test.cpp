@@ -50,7 +50,7 @@ class Part final : public IPart,
 
 template <class T>
 std::string Name() {
-  return std::string(KeyOf<T>()->name);
+  return std::string(TypeIdOf<T>().Name());
 }
 
 std::vector<std::string> Names(const std::vector<std::shared_ptr<IPart>>& parts) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -125,6 +126,41 @@ TEST_F(BrokerTest, HandlerDestructionMayReenterTheBroker) {
   broker.Publish({1});
   broker.Publish({2});
   EXPECT_EQ(calls, (std::vector<std::string>{"other1"}));
+}
+
+// Member functions kept in the entry: plain, virtual (bound late, so an object subscribing from
+// its base's constructor still reaches its override), of a second base, and without a payload.
+TEST(BrokerCoreTest, DeliversToMemberFunctionsOfEveryKind) {
+  std::vector<std::string> calls;
+  struct Other {
+    virtual ~Other() = default;
+    long padding = 0;
+  };
+  struct Base {
+    explicit Base(BrokerCore& core, std::vector<std::string>& log) : log(log) {
+      subscriptions.push_back(core.SubscribeMember<Message>(this, &Base::OnVirtual));
+    }
+    virtual ~Base() = default;
+    virtual void OnVirtual(const Message& m) { log.push_back("base" + std::to_string(m.value)); }
+    void OnPlain(const Message& m) { log.push_back("plain" + std::to_string(m.value)); }
+    void OnBare() { log.push_back("bare"); }
+    std::vector<std::string>& log;
+    std::vector<Subscription> subscriptions;
+  };
+  struct Derived : Other, Base {
+    Derived(BrokerCore& core, std::vector<std::string>& log) : Base(core, log) {}
+    void OnVirtual(const Message& m) override {
+      log.push_back("derived" + std::to_string(m.value));
+    }
+  };
+  auto core = std::make_shared<BrokerCore>();
+  Derived object(*core, calls);
+  Base* base = &object;  // not at the start of the object
+  object.subscriptions.push_back(core->SubscribeMember<Message>(base, &Base::OnPlain));
+  object.subscriptions.push_back(core->SubscribeMember(base, &Base::OnBare));
+  const Message message{3};
+  core->Publish(&message);
+  EXPECT_EQ(calls, (std::vector<std::string>{"derived3", "plain3", "bare"}));
 }
 
 TEST_F(BrokerTest, EmptyHandlerIsRefused) {

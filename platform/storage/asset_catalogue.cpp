@@ -64,7 +64,7 @@ AssetHandle AssetCatalogue::LoadScene(std::string_view key, LoadSceneMode mode, 
   auto op = std::make_shared<detail::AssetOperation>();
   op->key = entry.Key;
   op->type = entry.Type;
-  op->resultClass = typeid(SceneInstance);
+  op->resultClass = platform::TypeIdOf<SceneInstance>();
   op->run = [load = loader.Load, entry, mode, activateOnLoad, activator = activator_] {
     auto scene = std::make_shared<SceneInstance>(entry.Key, load(entry), mode, activator);
     if (activateOnLoad) scene->Activate();

@@ -5,9 +5,9 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <typeindex>
 #include <vector>
 
+#include "platform/core/type_id.hpp"
 #include "platform/storage/loaded_asset.hpp"
 
 namespace platform::storage {
@@ -28,7 +28,7 @@ namespace detail {
 struct AssetOperation : std::enable_shared_from_this<AssetOperation> {
   std::string key;
   std::string type;
-  std::type_index resultClass = typeid(void);
+  platform::TypeId resultClass;
   std::function<LoadedAsset()> run;  // the load; dropped once it has run
   AsyncOperationStatus status = AsyncOperationStatus::None;
   bool done = false;
@@ -74,7 +74,7 @@ class AssetHandle {
   // Whether the load gives (or gave) a T; known before it completes.
   template <class T>
   bool Holds() const {
-    return op_ && op_->resultClass == typeid(T);
+    return op_ && op_->resultClass == platform::TypeIdOf<T>();
   }
   // The typed view: the asset as T (null until the load has succeeded). Throws AssetTypeMismatch
   // when the load makes something else.

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
 
+#include "platform/core/type_id.hpp"
 #include "platform/storage/catalogue_index.hpp"
 #include "platform/storage/loaded_asset.hpp"
 #include "platform/storage/string_map.hpp"
@@ -17,7 +17,7 @@ namespace platform::storage {
 class AssetLoaderRegistry {
  public:
   struct Loader {
-    std::type_index Class;
+    platform::TypeId Class;
     std::function<LoadedAsset(const CatalogueEntry&)> Load;
   };
 
@@ -27,7 +27,7 @@ class AssetLoaderRegistry {
   // Registers (or replaces) the loader of `type`, which makes T.
   template <class T>
   void Register(std::string type, std::function<std::shared_ptr<T>(const CatalogueEntry&)> load) {
-    Loader loader{typeid(T), [load = std::move(load)](const CatalogueEntry& entry) {
+    Loader loader{platform::TypeIdOf<T>(), [load = std::move(load)](const CatalogueEntry& entry) {
                     return LoadedAsset::Of<T>(load(entry), entry.Type);
                   }};
     loaders_.insert_or_assign(std::move(type), std::move(loader));

@@ -2,8 +2,8 @@
 
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <typeinfo>
+
+#include "platform/core/type_id.hpp"
 
 namespace platform::storage {
 
@@ -17,18 +17,18 @@ class LoadedAsset {
   static LoadedAsset Of(std::shared_ptr<T> object, std::string type) {
     LoadedAsset asset;
     asset.object_ = std::move(object);
-    asset.class_ = typeid(T);
+    asset.class_ = platform::TypeIdOf<T>();
     asset.type_ = std::move(type);
     return asset;
   }
 
   explicit operator bool() const { return object_ != nullptr; }
   const std::string& Type() const { return type_; }
-  std::type_index Class() const { return class_; }
+  platform::TypeId Class() const { return class_; }
 
   template <class T>
   bool Is() const {
-    return object_ && class_ == typeid(T);
+    return object_ && class_ == platform::TypeIdOf<T>();
   }
   // The asset as T, or null when it is of another class.
   template <class T>
@@ -38,7 +38,7 @@ class LoadedAsset {
 
  private:
   std::shared_ptr<void> object_;
-  std::type_index class_ = typeid(void);
+  platform::TypeId class_;
   std::string type_;
 };
 

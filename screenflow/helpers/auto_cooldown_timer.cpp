@@ -7,15 +7,11 @@
 namespace screenflow {
 
 AutoCooldownTimer::AutoCooldownTimer(std::shared_ptr<framework::SignalBus> signalBus)
-    : signalBus_(std::move(signalBus)) {
-  signalBus_->Subscribe<framework::UpdateTimeAfterFocusSignal>(
-      this, &AutoCooldownTimer::OnUpdateTimeAfterFocus);
-}
+    : signalBus_(std::move(signalBus)),
+      focusSubscription_(signalBus_->Subscribe<framework::UpdateTimeAfterFocusSignal>(
+          this, &AutoCooldownTimer::OnUpdateTimeAfterFocus)) {}
 
-AutoCooldownTimer::~AutoCooldownTimer() {
-  signalBus_->TryUnsubscribe<framework::UpdateTimeAfterFocusSignal>(
-      this, &AutoCooldownTimer::OnUpdateTimeAfterFocus);
-}
+AutoCooldownTimer::~AutoCooldownTimer() { focusSubscription_.Release(); }
 
 std::int64_t AutoCooldownTimer::GetCycleByTime(std::int64_t time) {
   constexpr std::int64_t kMinute = 60;

@@ -7,6 +7,7 @@
 #include "framework/application/update_time_after_focus_signal.hpp"
 #include "framework/signals/signal_bus.hpp"
 #include "platform/core/disposable.hpp"
+#include "platform/core/subscription_token.hpp"
 #include "platform/di/deps.hpp"
 
 namespace screenflow {
@@ -43,6 +44,7 @@ class AutoCooldownTimer final : public platform::IDisposable {
   void OnUpdateTimeAfterFocus(const framework::UpdateTimeAfterFocusSignal& signal);
 
   std::shared_ptr<framework::SignalBus> signalBus_;
+  platform::SubscriptionToken focusSubscription_;
   std::int64_t currentCooldownTime_ = 0;
   std::int64_t cycle_ = 1;
   int depth_ = 0;

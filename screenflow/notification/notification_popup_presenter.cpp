@@ -23,29 +23,19 @@ void NotificationPopupPresenter::Init() {
   // A second opening while open binds again: the buttons keep a single set of handlers.
   RemoveListeners();
   NotificationPopupUIView& view = RequireView();
-  if (auto* button = view.BtnOk())
-    button->OnClick().AddListener(this, &NotificationPopupPresenter::OkAction);
+  if (auto* button = view.BtnOk()) {
+    listeners_.Add(button->OnClick().AddListener(this, &NotificationPopupPresenter::OkAction));
+  }
   if (auto* button = view.BtnOkNotice()) {
-    button->OnClick().AddListener(this, &NotificationPopupPresenter::OkNoticeAction);
+    listeners_.Add(
+        button->OnClick().AddListener(this, &NotificationPopupPresenter::OkNoticeAction));
   }
   if (auto* button = view.BtnCancel()) {
-    button->OnClick().AddListener(this, &NotificationPopupPresenter::CloseView);
+    listeners_.Add(button->OnClick().AddListener(this, &NotificationPopupPresenter::CloseView));
   }
 }
 
-void NotificationPopupPresenter::RemoveListeners() {
-  NotificationPopupUIView* view = View();
-  if (view == nullptr) return;
-  if (auto* button = view->BtnOk()) {
-    button->OnClick().RemoveListener(this, &NotificationPopupPresenter::OkAction);
-  }
-  if (auto* button = view->BtnOkNotice()) {
-    button->OnClick().RemoveListener(this, &NotificationPopupPresenter::OkNoticeAction);
-  }
-  if (auto* button = view->BtnCancel()) {
-    button->OnClick().RemoveListener(this, &NotificationPopupPresenter::CloseView);
-  }
-}
+void NotificationPopupPresenter::RemoveListeners() { listeners_.Clear(); }
 
 void NotificationPopupPresenter::SetNotificationContent() {
   NotificationPopupUIView& view = RequireView();

@@ -6,6 +6,7 @@
 #include "framework/audio/i_audio_service.hpp"
 #include "framework/log_service.hpp"
 #include "framework/signals/signal_bus.hpp"
+#include "platform/core/composite_disposable.hpp"
 #include "platform/core/task.hpp"
 #include "platform/di/deps.hpp"
 #include "screenflow/notification/notification_popup_model.hpp"
@@ -50,6 +51,7 @@ class NotificationPopupPresenter final
   void Press(std::function<void()> NotificationPopupModel::*then);
 
   std::shared_ptr<framework::IAudioService> audioManager_;
+  platform::CompositeDisposable listeners_;  // the buttons' listeners of the current binding
 };
 
 }  // namespace screenflow

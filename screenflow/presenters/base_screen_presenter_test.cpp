@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
+#include "platform/core/composite_disposable.hpp"
 #include "platform/core/console.hpp"
+#include "platform/core/reactive_property.hpp"
+#include "platform/ui/controls/button.hpp"
 #include "screenflow/presenters/base_popup_presenter.hpp"
 #include "screenflow/testkit/screen_flow_test.hpp"
 #include "screenflow/testkit/test_presenters.hpp"
@@ -21,6 +25,38 @@ class FailingBind final : public BaseScreenPresenter<ShopView> {
   static constexpr ScreenInfoAttribute kScreenInfo{"ShopView"};
   using BaseScreenPresenter::BaseScreenPresenter;
   platform::Task<> BindData() override { throw std::runtime_error("no data"); }
+};
+
+// Subscribes to a signal, a button of its view and a reactive value on every binding, collects
+// the three in one group and releases them with one call in Dispose.
+class Wallet final : public BaseScreenPresenter<ShopView> {
+ public:
+  static constexpr ScreenInfoAttribute kScreenInfo{"ShopView"};
+  using BaseScreenPresenter::BaseScreenPresenter;
+
+  platform::Task<> BindData() override {
+    auto& buy = View()->GetGameObject().AddComponent<platform::ui::Button>();
+    button = &buy;
+    subscriptions.Add(SignalBus()->Subscribe<PopupShowedSignal>(this, &Wallet::OnPopupShowed));
+    subscriptions.Add(buy.OnClick().AddListener(this, &Wallet::OnBuy));
+    subscriptions.Add(coins.Subscribe([this](int value) { heard.push_back(value); }));
+    return platform::CompletedTask();
+  }
+  void Dispose() override {
+    subscriptions.Clear();
+    BaseScreenPresenter::Dispose();
+  }
+
+  framework::SignalBus& Bus() const { return *SignalBus(); }
+  void OnPopupShowed() { heard.push_back(-1); }
+  void OnBuy() { heard.push_back(-2); }
+
+  platform::ReactiveProperty<int> coins{0};
+  platform::ui::Button* button = nullptr;
+  std::vector<int> heard;
+
+ private:
+  platform::CompositeDisposable subscriptions;
 };
 
 class PresenterTest : public ScreenFlowTest {
@@ -41,6 +77,26 @@ class PresenterTest : public ScreenFlowTest {
     return presenter;
   }
 };
+
+TEST_F(PresenterTest, DisposingReleasesEverySubscriptionInOneCall) {
+  auto wallet = Make<Wallet>();
+  Finish(wallet->OpenViewAsync());
+  auto& bus = wallet->Bus();
+  bus.Fire<PopupShowedSignal>();
+  wallet->button->OnClick().Invoke();
+  wallet->coins.SetValue(5);
+  EXPECT_THAT(wallet->heard, ElementsAre(0, -1, -2, 5));
+
+  Finish(wallet->CloseViewAsync());  // disposes the presenter
+  wallet->heard.clear();
+  bus.Fire<PopupShowedSignal>();
+  wallet->button->OnClick().Invoke();
+  wallet->coins.SetValue(6);
+  EXPECT_THAT(wallet->heard, ElementsAre());
+  // The signal subscription is gone from the bus too: the same callback may subscribe again.
+  EXPECT_NO_THROW(bus.Subscribe<PopupShowedSignal>(wallet.get(), &Wallet::OnPopupShowed));
+  bus.Unsubscribe<PopupShowedSignal>(wallet.get(), &Wallet::OnPopupShowed);
+}
 
 TEST_F(PresenterTest, AnOpenDuringTheIntroOnlyBindsTheDataAgain) {
   auto home = Make<Home>();

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/core/reflect.hpp"
+#include "platform/core/type_id.hpp"
 #include "platform/core/type_name.hpp"
 #include "services/analytics/event_value.hpp"
 
@@ -18,6 +19,8 @@ class IEvent {
   virtual ~IEvent() = default;
   // The class's simple name ("LevelStart").
   virtual std::string_view EventClassName() const = 0;
+  // The class itself, for the trackers' filters.
+  virtual platform::TypeId EventClass() const = 0;
   // Every public member with its current value, in the order of the class's reflection list.
   virtual void ForEachMember(const MemberVisitor& visit) const = 0;
 };
@@ -33,6 +36,7 @@ class Event : public Base {
  public:
   using Base::Base;
   std::string_view EventClassName() const override { return platform::TypeName<Derived>(); }
+  platform::TypeId EventClass() const override { return platform::TypeIdOf<Derived>(); }
   void ForEachMember(const IEvent::MemberVisitor& visit) const override {
     platform::ForEachField(
         static_cast<const Derived&>(*this),

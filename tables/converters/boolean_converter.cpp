@@ -5,7 +5,7 @@
 #include "tables/converters/invariant_number.hpp"
 
 namespace tables {
-bool BooleanConverter::ConvertFromString(std::string_view text, const TypeInfo& type,
+bool BooleanConverter::ConvertFromString(std::string_view text, const TypeDescriptor& type,
                                          void* value) const {
   bool& result = *static_cast<bool*>(value);
   const std::string_view word = TrimNumberWhiteSpace(text);

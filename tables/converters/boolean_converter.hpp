@@ -8,7 +8,8 @@ namespace tables {
 // and 0 false; else the JSON fallback.
 class BooleanConverter : public DefaultTypeConverter {
  public:
-  bool ConvertFromString(std::string_view text, const TypeInfo& type, void* value) const override;
+  bool ConvertFromString(std::string_view text, const TypeDescriptor& type,
+                         void* value) const override;
 };
 
 }  // namespace tables

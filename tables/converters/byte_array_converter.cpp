@@ -89,7 +89,7 @@ ByteArrayConverter::ByteArrayConverter(ByteArrayConverterOptions options)
   }
 }
 
-bool ByteArrayConverter::ConvertFromString(std::string_view text, const TypeInfo& type,
+bool ByteArrayConverter::ConvertFromString(std::string_view text, const TypeDescriptor& type,
                                            void* value) const {
   auto& bytes = *static_cast<std::vector<std::uint8_t>*>(value);
   bytes.clear();

@@ -34,7 +34,8 @@ class ByteArrayConverter : public DefaultTypeConverter {
       ByteArrayConverterOptions options = ByteArrayConverterOptions::Hexadecimal |
                                           ByteArrayConverterOptions::HexInclude0x);
 
-  bool ConvertFromString(std::string_view text, const TypeInfo& type, void* value) const override;
+  bool ConvertFromString(std::string_view text, const TypeDescriptor& type,
+                         void* value) const override;
 
   ByteArrayConverterOptions Options() const { return options_; }
   const std::string& HexStringPrefix() const { return hexStringPrefix_; }

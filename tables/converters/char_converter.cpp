@@ -4,7 +4,7 @@
 
 namespace tables {
 
-bool CharConverter::ConvertFromString(std::string_view text, const TypeInfo& type,
+bool CharConverter::ConvertFromString(std::string_view text, const TypeDescriptor& type,
                                       void* value) const {
   const std::string_view trimmed = text.size() > 1 ? TrimNumberWhiteSpace(text) : text;
   if (trimmed.size() == 1) {

@@ -27,7 +27,8 @@ bool Separators(std::string_view text) {
 
 }  // namespace
 
-bool DateConverter::ConvertFromString(std::string_view text, const TypeInfo&, void* value) const {
+bool DateConverter::ConvertFromString(std::string_view text, const TypeDescriptor&,
+                                      void* value) const {
   constexpr std::size_t kBody = 27;  // yyyy-MM-ddTHH:mm:ss.fffffff
   if (text.size() < kBody || !Separators(text)) return false;
   const int year = Digits(text, 0, 4), month = Digits(text, 5, 2), day = Digits(text, 8, 2);

@@ -10,7 +10,8 @@ namespace tables {
 // 1753-01-01 00:00:00 or after 9999-12-31 23:59:59, give "none" (the zero date); never throws.
 class DateConverter : public ITypeConverter {
  public:
-  bool ConvertFromString(std::string_view text, const TypeInfo& type, void* value) const override;
+  bool ConvertFromString(std::string_view text, const TypeDescriptor& type,
+                         void* value) const override;
 };
 
 }  // namespace tables

@@ -5,7 +5,7 @@
 
 namespace tables {
 
-bool DefaultTypeConverter::ConvertFromString(std::string_view text, const TypeInfo& type,
+bool DefaultTypeConverter::ConvertFromString(std::string_view text, const TypeDescriptor& type,
                                              void* value) const {
   if (text.empty()) {
     if (type.IsValueType()) throw TypeConverterException::CannotConvert(text, type);

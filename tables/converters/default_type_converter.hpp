@@ -10,7 +10,8 @@ namespace tables {
 // for value types.
 class DefaultTypeConverter : public ITypeConverter {
  public:
-  bool ConvertFromString(std::string_view text, const TypeInfo& type, void* value) const override;
+  bool ConvertFromString(std::string_view text, const TypeDescriptor& type,
+                         void* value) const override;
 };
 
 }  // namespace tables

@@ -12,8 +12,8 @@ DictionaryGenericConverter::DictionaryGenericConverter(char delimiterItem, char 
       delimiterPair_(delimiterPair),
       typeConverterCache_(typeConverterCache) {}
 
-bool DictionaryGenericConverter::ConvertFromString(std::string_view text, const TypeInfo& type,
-                                                   void* value) const {
+bool DictionaryGenericConverter::ConvertFromString(std::string_view text,
+                                                   const TypeDescriptor& type, void* value) const {
   type.Clear(value);
   if (text.empty()) return true;
   const ITypeConverter& keyConverter = typeConverterCache_.GetConverter(*type.Arguments()[0]);

@@ -15,7 +15,8 @@ class DictionaryGenericConverter : public DefaultTypeConverter {
   DictionaryGenericConverter(char delimiterItem, char delimiterPair,
                              TypeConverterCache& typeConverterCache);
 
-  bool ConvertFromString(std::string_view text, const TypeInfo& type, void* value) const override;
+  bool ConvertFromString(std::string_view text, const TypeDescriptor& type,
+                         void* value) const override;
 
   char DelimiterItem() const { return delimiterItem_; }
   char DelimiterPair() const { return delimiterPair_; }

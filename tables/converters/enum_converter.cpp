@@ -9,7 +9,7 @@
 namespace tables {
 namespace {
 
-bool ParseNames(std::string_view text, const TypeInfo& type, std::int64_t& number) {
+bool ParseNames(std::string_view text, const TypeDescriptor& type, std::int64_t& number) {
   bool ok = true;
   number = 0;
   ForEachPiece(text, ',', [&](std::string_view piece) {
@@ -27,11 +27,11 @@ bool ParseNames(std::string_view text, const TypeInfo& type, std::int64_t& numbe
 
 }  // namespace
 
-EnumConverter::EnumConverter(const TypeInfo& type) : type_(type) {
+EnumConverter::EnumConverter(const TypeDescriptor& type) : type_(type) {
   if (type.Kind() != TypeKind::Enum) throw std::invalid_argument("type is not an enumeration.");
 }
 
-bool EnumConverter::ConvertFromString(std::string_view text, const TypeInfo& type,
+bool EnumConverter::ConvertFromString(std::string_view text, const TypeDescriptor& type,
                                       void* value) const {
   const std::string_view trimmed = TrimNumberWhiteSpace(text);
   std::int64_t number = 0;

@@ -9,12 +9,13 @@ namespace tables {
 // JSON fallback. One instance per enumeration type.
 class EnumConverter : public DefaultTypeConverter {
  public:
-  explicit EnumConverter(const TypeInfo& type);
+  explicit EnumConverter(const TypeDescriptor& type);
 
-  bool ConvertFromString(std::string_view text, const TypeInfo& type, void* value) const override;
+  bool ConvertFromString(std::string_view text, const TypeDescriptor& type,
+                         void* value) const override;
 
  private:
-  const TypeInfo& type_;
+  const TypeDescriptor& type_;
 };
 
 }  // namespace tables

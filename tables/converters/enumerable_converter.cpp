@@ -4,7 +4,7 @@
 
 namespace tables {
 
-bool EnumerableConverter::ConvertFromString(std::string_view, const TypeInfo&, void*) const {
+bool EnumerableConverter::ConvertFromString(std::string_view, const TypeDescriptor&, void*) const {
   throw TypeConverterException(
       "Converting IEnumerable types is not supported for a single field. If you want to do "
       "this, create your own ITypeConverter and register it in the TypeConverterFactory by "

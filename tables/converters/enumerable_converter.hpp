@@ -7,7 +7,8 @@ namespace tables {
 // Sequence types (sets, lists, queues) with no converter of their own: always fails.
 class EnumerableConverter : public DefaultTypeConverter {
  public:
-  bool ConvertFromString(std::string_view text, const TypeInfo& type, void* value) const override;
+  bool ConvertFromString(std::string_view text, const TypeDescriptor& type,
+                         void* value) const override;
 };
 
 }  // namespace tables

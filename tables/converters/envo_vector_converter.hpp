@@ -19,7 +19,8 @@ class EnvoVectorConverter : public DefaultTypeConverter {
  public:
   explicit EnvoVectorConverter(char delimiter) : delimiter_(delimiter) {}
 
-  bool ConvertFromString(std::string_view text, const TypeInfo& type, void* value) const override {
+  bool ConvertFromString(std::string_view text, const TypeDescriptor& type,
+                         void* value) const override {
     if (text.empty()) return false;
     std::array<float, Parts> parts{};
     std::size_t count = 0;

@@ -5,7 +5,8 @@
 
 namespace tables {
 
-bool GuidConverter::ConvertFromString(std::string_view text, const TypeInfo&, void* value) const {
+bool GuidConverter::ConvertFromString(std::string_view text, const TypeDescriptor&,
+                                      void* value) const {
   const auto guid = platform::Guid::TryParse(text);
   if (!guid) {
     throw TypeConverterException(

@@ -8,7 +8,8 @@ namespace tables {
 // the empty text included, fails with a format error.
 class GuidConverter : public DefaultTypeConverter {
  public:
-  bool ConvertFromString(std::string_view text, const TypeInfo& type, void* value) const override;
+  bool ConvertFromString(std::string_view text, const TypeDescriptor& type,
+                         void* value) const override;
 };
 
 }  // namespace tables

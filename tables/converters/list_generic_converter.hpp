@@ -13,7 +13,8 @@ class ListGenericConverter : public DefaultTypeConverter {
  public:
   ListGenericConverter(char delimiter, TypeConverterCache& typeConverterCache);
 
-  bool ConvertFromString(std::string_view text, const TypeInfo& type, void* value) const override;
+  bool ConvertFromString(std::string_view text, const TypeDescriptor& type,
+                         void* value) const override;
 
   char Delimiter() const { return delimiter_; }
 

@@ -7,7 +7,7 @@
 namespace tables {
 namespace {
 
-const TypeInfo& CheckedUnderlyingType(const TypeInfo& type) {
+const TypeDescriptor& CheckedUnderlyingType(const TypeDescriptor& type) {
   if (type.Kind() != TypeKind::Optional) {
     throw std::invalid_argument("type is not a nullable type.");
   }
@@ -16,12 +16,13 @@ const TypeInfo& CheckedUnderlyingType(const TypeInfo& type) {
 
 }  // namespace
 
-NullableConverter::NullableConverter(const TypeInfo& type, TypeConverterCache& typeConverterCache)
+NullableConverter::NullableConverter(const TypeDescriptor& type,
+                                     TypeConverterCache& typeConverterCache)
     : nullableType_(type),
       underlyingType_(CheckedUnderlyingType(type)),
       underlyingTypeConverter_(typeConverterCache.GetConverter(underlyingType_)) {}
 
-bool NullableConverter::ConvertFromString(std::string_view text, const TypeInfo&,
+bool NullableConverter::ConvertFromString(std::string_view text, const TypeDescriptor&,
                                           void* value) const {
   if (text.empty()) return false;
   void* inner = nullableType_.Emplace(value);

@@ -11,17 +11,18 @@ class TypeConverterCache;
 class NullableConverter : public DefaultTypeConverter {
  public:
   // Throws std::invalid_argument "type is not a nullable type." for other types.
-  NullableConverter(const TypeInfo& type, TypeConverterCache& typeConverterCache);
+  NullableConverter(const TypeDescriptor& type, TypeConverterCache& typeConverterCache);
 
-  bool ConvertFromString(std::string_view text, const TypeInfo& type, void* value) const override;
+  bool ConvertFromString(std::string_view text, const TypeDescriptor& type,
+                         void* value) const override;
 
-  const TypeInfo& NullableType() const { return nullableType_; }
-  const TypeInfo& UnderlyingType() const { return underlyingType_; }
+  const TypeDescriptor& NullableType() const { return nullableType_; }
+  const TypeDescriptor& UnderlyingType() const { return underlyingType_; }
   const ITypeConverter& UnderlyingTypeConverter() const { return underlyingTypeConverter_; }
 
  private:
-  const TypeInfo& nullableType_;
-  const TypeInfo& underlyingType_;
+  const TypeDescriptor& nullableType_;
+  const TypeDescriptor& underlyingType_;
   const ITypeConverter& underlyingTypeConverter_;
 };
 

@@ -13,7 +13,8 @@ namespace tables {
 template <typename T>
 class NumberConverter : public DefaultTypeConverter {
  public:
-  bool ConvertFromString(std::string_view text, const TypeInfo& type, void* value) const override {
+  bool ConvertFromString(std::string_view text, const TypeDescriptor& type,
+                         void* value) const override {
     bool parsed = false;
     if constexpr (std::is_integral_v<T>) {
       parsed = ParseIntegerStyle(text, *static_cast<T*>(value));

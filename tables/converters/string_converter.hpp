@@ -9,7 +9,7 @@ namespace tables {
 // The cell's text as written.
 class StringConverter : public DefaultTypeConverter {
  public:
-  bool ConvertFromString(std::string_view text, const TypeInfo&, void* value) const override {
+  bool ConvertFromString(std::string_view text, const TypeDescriptor&, void* value) const override {
     static_cast<std::string*>(value)->assign(text);
     return true;
   }

@@ -11,7 +11,7 @@ TupleGenericConverter::TupleGenericConverter(std::size_t parts, char delimiterPa
                                              TypeConverterCache& typeConverterCache)
     : parts_(parts), delimiterPair_(delimiterPair), typeConverterCache_(typeConverterCache) {}
 
-bool TupleGenericConverter::ConvertFromString(std::string_view text, const TypeInfo& type,
+bool TupleGenericConverter::ConvertFromString(std::string_view text, const TypeDescriptor& type,
                                               void* value) const {
   if (text.empty()) return false;
   std::string_view rest = text;
@@ -20,7 +20,7 @@ bool TupleGenericConverter::ConvertFromString(std::string_view text, const TypeI
     if (at == std::string_view::npos && i + 1 < parts_) {
       throw TypeConverterException::CannotConvert(text, type);
     }
-    const TypeInfo& partType = *type.Arguments()[i];
+    const TypeDescriptor& partType = *type.Arguments()[i];
     ConvertInto(typeConverterCache_.GetConverter(partType), rest.substr(0, at), partType,
                 type.Element(value, i));
     if (at != std::string_view::npos) rest.remove_prefix(at + 1);

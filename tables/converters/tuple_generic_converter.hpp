@@ -15,7 +15,8 @@ class TupleGenericConverter : public DefaultTypeConverter {
   TupleGenericConverter(std::size_t parts, char delimiterPair,
                         TypeConverterCache& typeConverterCache);
 
-  bool ConvertFromString(std::string_view text, const TypeInfo& type, void* value) const override;
+  bool ConvertFromString(std::string_view text, const TypeDescriptor& type,
+                         void* value) const override;
 
   char DelimiterPair() const { return delimiterPair_; }
 

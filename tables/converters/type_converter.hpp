@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "tables/type_info.hpp"
+#include "tables/type_descriptor.hpp"
 
 namespace tables {
 
@@ -14,12 +14,12 @@ class ITypeConverter {
 
   // Writes the value of `text` into `value`, an object of `type`; false for "none", which the
   // caller turns into the type's empty or zero value. Failures throw.
-  virtual bool ConvertFromString(std::string_view text, const TypeInfo& type,
+  virtual bool ConvertFromString(std::string_view text, const TypeDescriptor& type,
                                  void* value) const = 0;
 };
 
 inline void ConvertInto(const ITypeConverter& converter, std::string_view text,
-                        const TypeInfo& type, void* value) {
+                        const TypeDescriptor& type, void* value) {
   if (!converter.ConvertFromString(text, type, value)) type.Reset(value);
 }
 

@@ -42,13 +42,13 @@ class ThreadCache {
     slots_.fill({});
     used_ = 0;
   }
-  const ITypeConverter* Find(const TypeInfo* type) const {
+  const ITypeConverter* Find(const TypeDescriptor* type) const {
     for (std::size_t i = Home(type);; i = (i + 1) % kSlots) {
       if (slots_[i].type == type) return slots_[i].converter;
       if (slots_[i].type == nullptr) return nullptr;
     }
   }
-  void Put(const TypeInfo* type, const ITypeConverter* converter) {
+  void Put(const TypeDescriptor* type, const ITypeConverter* converter) {
     if (2 * (used_ + 1) > kSlots) Reset(owner_, version_);
     std::size_t i = Home(type);
     while (slots_[i].type != nullptr) i = (i + 1) % kSlots;
@@ -59,10 +59,10 @@ class ThreadCache {
  private:
   static constexpr std::size_t kSlots = 128;
   struct Slot {
-    const TypeInfo* type = nullptr;
+    const TypeDescriptor* type = nullptr;
     const ITypeConverter* converter = nullptr;
   };
-  static std::size_t Home(const TypeInfo* type) {
+  static std::size_t Home(const TypeDescriptor* type) {
     return (reinterpret_cast<std::uintptr_t>(type) >> 4) % kSlots;
   }
 
@@ -98,7 +98,7 @@ void TypeConverterCache::CreateDefaultConverters() {
   AddConverter<std::uint64_t>(std::make_shared<UInt64Converter>());
 }
 
-void TypeConverterCache::AddConverter(const TypeInfo& type,
+void TypeConverterCache::AddConverter(const TypeDescriptor& type,
                                       std::shared_ptr<ITypeConverter> typeConverter) {
   if (!typeConverter) {
     throw std::invalid_argument("Value cannot be null. (Parameter 'typeConverter')");
@@ -109,7 +109,7 @@ void TypeConverterCache::AddConverter(const TypeInfo& type,
   version_.store(NewVersion(), std::memory_order_release);
 }
 
-const ITypeConverter& TypeConverterCache::GetConverter(const TypeInfo& type) {
+const ITypeConverter& TypeConverterCache::GetConverter(const TypeDescriptor& type) {
   ThreadCache& cache = threadCache;
   const std::uint64_t version = version_.load(std::memory_order_acquire);
   if (!cache.Matches(this, version)) cache.Reset(this, version);
@@ -120,12 +120,12 @@ const ITypeConverter& TypeConverterCache::GetConverter(const TypeInfo& type) {
   return converter;
 }
 
-const ITypeConverter* TypeConverterCache::Find(const TypeInfo& type) const {
+const ITypeConverter* TypeConverterCache::Find(const TypeDescriptor& type) const {
   const auto it = typeConverters_.find(&type);
   return it == typeConverters_.end() ? nullptr : it->second;
 }
 
-const ITypeConverter& TypeConverterCache::Remember(const TypeInfo& type,
+const ITypeConverter& TypeConverterCache::Remember(const TypeDescriptor& type,
                                                    std::shared_ptr<ITypeConverter> converter) {
   std::lock_guard lock(mutex_);
   // Another thread may have remembered one first: both are alike, keep that one.
@@ -137,7 +137,7 @@ const ITypeConverter& TypeConverterCache::Remember(const TypeInfo& type,
 
 // New converters are made outside the lock: a NullableConverter looks up its value type's
 // converter while it is being made.
-const ITypeConverter& TypeConverterCache::LookUp(const TypeInfo& type) {
+const ITypeConverter& TypeConverterCache::LookUp(const TypeDescriptor& type) {
   {
     std::lock_guard lock(mutex_);
     if (const ITypeConverter* known = Find(type)) return *known;
@@ -165,7 +165,7 @@ const ITypeConverter& TypeConverterCache::LookUp(const TypeInfo& type) {
     default:
       break;
   }
-  if (const TypeInfo* definition = type.GenericDefinition()) {
+  if (const TypeDescriptor* definition = type.GenericDefinition()) {
     std::lock_guard lock(mutex_);
     if (const ITypeConverter* generic = Find(*definition)) return *generic;
   }

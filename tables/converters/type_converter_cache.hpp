@@ -10,7 +10,7 @@
 #include "tables/converters/default_type_converter.hpp"
 #include "tables/converters/enumerable_converter.hpp"
 #include "tables/converters/type_converter.hpp"
-#include "tables/type_info.hpp"
+#include "tables/type_descriptor.hpp"
 
 namespace tables {
 
@@ -30,7 +30,7 @@ class TypeConverterCache {
 
   // Sets the converter of `type`, replacing any earlier one. A missing converter throws
   // std::invalid_argument naming "typeConverter".
-  void AddConverter(const TypeInfo& type, std::shared_ptr<ITypeConverter> typeConverter);
+  void AddConverter(const TypeDescriptor& type, std::shared_ptr<ITypeConverter> typeConverter);
   template <typename T>
   void AddConverter(std::shared_ptr<ITypeConverter> typeConverter) {
     AddConverter(TypeOf<T>(), std::move(typeConverter));
@@ -43,7 +43,7 @@ class TypeConverterCache {
   // else the JSON fallback.
   // Converters made for the enumeration, optional, dictionary, list, vector, pair and triple rules
   // are remembered for their type.
-  const ITypeConverter& GetConverter(const TypeInfo& type);
+  const ITypeConverter& GetConverter(const TypeDescriptor& type);
   template <typename T>
   const ITypeConverter& GetConverter() {
     return GetConverter(TypeOf<T>());
@@ -51,12 +51,13 @@ class TypeConverterCache {
 
  private:
   void CreateDefaultConverters();
-  const ITypeConverter* Find(const TypeInfo& type) const;  // under the lock
-  const ITypeConverter& LookUp(const TypeInfo& type);
-  const ITypeConverter& Remember(const TypeInfo& type, std::shared_ptr<ITypeConverter> converter);
+  const ITypeConverter* Find(const TypeDescriptor& type) const;  // under the lock
+  const ITypeConverter& LookUp(const TypeDescriptor& type);
+  const ITypeConverter& Remember(const TypeDescriptor& type,
+                                 std::shared_ptr<ITypeConverter> converter);
 
   mutable std::mutex mutex_;
-  std::unordered_map<const TypeInfo*, const ITypeConverter*> typeConverters_;
+  std::unordered_map<const TypeDescriptor*, const ITypeConverter*> typeConverters_;
   std::vector<std::shared_ptr<ITypeConverter>> owned_;
   // Changes whenever a registration may change a lookup's answer; unique across registries.
   std::atomic<std::uint64_t> version_;

@@ -31,7 +31,8 @@ template <typename T>
 class FixedConverter : public tables::ITypeConverter {
  public:
   explicit FixedConverter(T value) : value_(value) {}
-  bool ConvertFromString(std::string_view, const tables::TypeInfo&, void* value) const override {
+  bool ConvertFromString(std::string_view, const tables::TypeDescriptor&,
+                         void* value) const override {
     *static_cast<T*>(value) = value_;
     return true;
   }

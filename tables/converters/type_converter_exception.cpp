@@ -5,7 +5,7 @@
 namespace tables {
 
 TypeConverterException TypeConverterException::CannotConvert(std::string_view text,
-                                                             const TypeInfo& type) {
+                                                             const TypeDescriptor& type) {
   return TypeConverterException(
       fmt::format("The conversion cannot be performed.\n    Text: '{}'\n    MemberType: {}\n", text,
                   type.QualifiedName()));

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "tables/type_info.hpp"
+#include "tables/type_descriptor.hpp"
 
 namespace tables {
 
@@ -14,7 +14,7 @@ class TypeConverterException : public std::runtime_error {
   using std::runtime_error::runtime_error;
 
   // "The conversion cannot be performed." with the text and the member type.
-  static TypeConverterException CannotConvert(std::string_view text, const TypeInfo& type);
+  static TypeConverterException CannotConvert(std::string_view text, const TypeDescriptor& type);
 };
 
 }  // namespace tables

@@ -1,15 +1,19 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <type_traits>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include "platform/core/debug_assert.hpp"
+#include "platform/core/subscription_token.hpp"
+#include "platform/core/type_id.hpp"
 
 namespace platform::ui {
 
@@ -23,6 +27,10 @@ namespace platform::ui {
 // one runs from the next Invoke. An exception from a listener leaves Invoke (the event system
 // writes it to the console). The owner of a member listener must remove it before it is
 // destroyed, or outlive the control. Main thread only.
+//
+// Every AddListener also returns a platform::SubscriptionToken: releasing it (or disposing the
+// CompositeDisposable it was added to) removes exactly that registration, and does nothing once
+// the listener is gone or the control destroyed.
 template <class... Args>
 class UIEvent {
  public:
@@ -32,16 +40,16 @@ class UIEvent {
   UIEvent(const UIEvent&) = delete;
   UIEvent& operator=(const UIEvent&) = delete;
 
-  template <class Owner, class Class>
-  requires std::is_base_of_v<Class, Owner>
-  void AddListener(Owner* owner, void (Class::*method)(Args...)) {
+  template <class Class, std::derived_from<Class> Owner>
+  SubscriptionToken AddListener(Owner* owner, void (Class::*method)(Args...)) {
     Class* target = owner;
-    Add(Key::Of(target, method), [target, method](Args... args) { (target->*method)(args...); });
+    return Add(Key::Of(target, method),
+               [target, method](Args... args) { (target->*method)(args...); });
   }
-  void AddListener(const void* token, Callback callback) {
-    Add(Key{token, nullptr, {}}, std::move(callback));
+  SubscriptionToken AddListener(const void* token, Callback callback) {
+    return Add(Key{token, {}, {}}, std::move(callback));
   }
-  void AddListener(Callback callback) { Add(Key{}, std::move(callback)); }
+  SubscriptionToken AddListener(Callback callback) { return Add(Key{}, std::move(callback)); }
 
   template <class Owner, class Class>
   requires std::is_base_of_v<Class, Owner>
@@ -50,7 +58,7 @@ class UIEvent {
     Remove(Key::Of(target, method));
   }
   void RemoveListener(const void* token) {
-    if (token) Remove(Key{token, nullptr, {}});
+    if (token) Remove(Key{token, {}, {}});
   }
   void RemoveAllListeners() {
     for (Entry& e : entries_) e.alive = false;
@@ -82,31 +90,43 @@ class UIEvent {
  private:
   struct Key {
     const void* owner = nullptr;
-    const std::type_info* method = nullptr;  // the member function's type; null for a token
+    TypeId method;  // the member function's type; none for a token
     std::array<unsigned char, 16> bits{};
 
     template <class Class, class Method>
     static Key Of(const Class* owner, Method method) {
       static_assert(sizeof(Method) <= sizeof(bits));
-      Key key{owner, &typeid(Method), {}};
+      Key key{owner, TypeIdOf<Method>(), {}};
       std::memcpy(key.bits.data(), &method, sizeof(Method));
       return key;
     }
     bool operator==(const Key& o) const {
-      return owner == o.owner && bits == o.bits &&
-             (method == o.method || (method && o.method && *method == *o.method));
+      return owner == o.owner && bits == o.bits && method == o.method;
     }
   };
   struct Entry {
     Key key;
     Callback callback;
+    std::uint64_t serial = 0;
     bool alive = true;
   };
 
   // While Invoke runs, additions wait in added_, so the running callback is never moved.
-  void Add(Key key, Callback callback) {
-    if (!callback) return;
-    (depth_ > 0 ? added_ : entries_).push_back(Entry{key, std::move(callback), true});
+  SubscriptionToken Add(Key key, Callback callback) {
+    if (!callback) return {};
+    const std::uint64_t serial = nextSerial_++;
+    (depth_ > 0 ? added_ : entries_).push_back(Entry{key, std::move(callback), serial, true});
+    if (!self_) self_ = std::make_shared<UIEvent*>(this);
+    return SubscriptionToken([self = std::weak_ptr<UIEvent*>(self_), serial] {
+      if (auto event = self.lock()) (*event)->RemoveSerial(serial);
+    });
+  }
+  void RemoveSerial(std::uint64_t serial) {
+    for (Entry& e : entries_) {
+      if (e.serial == serial) e.alive = false;
+    }
+    std::erase_if(added_, [&](const Entry& e) { return e.serial == serial; });
+    Compact();
   }
   void Remove(const Key& key) {
     if (!key.owner) return;
@@ -125,7 +145,9 @@ class UIEvent {
 
   std::vector<Entry> entries_;
   std::vector<Entry> added_;
+  std::uint64_t nextSerial_ = 1;
   int depth_ = 0;
+  std::shared_ptr<UIEvent*> self_;  // what the tokens reach this list through; made on first use
 };
 
 }  // namespace platform::ui

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,27 @@ TEST(UIEventTest, RemovingACallbackDropsEveryRegistrationOfItAndOnlyThat) {
 
   event.RemoveAllListeners();
   EXPECT_EQ(event.ListenerCount(), 0);
+}
+
+TEST(UIEventTest, ATokenReleasesItsOwnRegistrationEvenDuringInvoke) {
+  std::vector<std::string> log;
+  Listener a{&log, "a"};
+  SubscriptionToken later;
+  auto event = std::make_unique<UIEvent<>>();
+  auto first = event->AddListener(&a, &Listener::OnClick);
+  auto second = event->AddListener(&a, &Listener::OnClick);  // the same callback, added again
+  event->AddListener([&] {
+    log.push_back("anonymous");
+    later.Release();  // not yet called: skipped
+  });
+  later = event->AddListener([&] { log.push_back("later"); });
+  first.Release();
+  event->Invoke();
+  EXPECT_EQ(log, (std::vector<std::string>{"a", "anonymous"}));
+  EXPECT_EQ(event->ListenerCount(), 2);
+
+  event.reset();
+  second.Release();  // the control is gone: nothing to do
 }
 
 TEST(UIEventTest, ListenersChangedDuringInvokeTakeEffectSafely) {

@@ -37,9 +37,9 @@ AppsflyerTracker::AppsflyerTracker(
 
 std::optional<EventDelegates> AppsflyerTracker::CustomEventDelegates() const {
   return EventDelegates{
-      {typeid(IapTransactionDidSucceed),
+      {platform::TypeIdOf<IapTransactionDidSucceed>(),
        [this](IEvent& e, const std::optional<EventData>& d) { TrackIAP(e, d); }},
-      {typeid(AdsRevenueEvent),
+      {platform::TypeIdOf<AdsRevenueEvent>(),
        [this](IEvent& e, const std::optional<EventData>& d) { TrackAdsRevenue(e, d); }},
   };
 }

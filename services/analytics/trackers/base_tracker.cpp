@@ -16,7 +16,7 @@ BaseTracker::BaseTracker(std::shared_ptr<framework::SignalBus> signalBus,
       customizationConfig_(std::move(customizationConfig)),
       signalBus_(std::move(signalBus)) {}
 
-const std::unordered_set<std::type_index>* BaseTracker::IgnoreEvents() const {
+const std::unordered_set<platform::TypeId>* BaseTracker::IgnoreEvents() const {
   return customizationConfig_ ? &customizationConfig_->IgnoreEvents : nullptr;
 }
 
@@ -28,10 +28,7 @@ const std::unordered_map<std::string, std::string>* BaseTracker::CustomEventKeys
   return customizationConfig_ ? &customizationConfig_->CustomEventKeys : nullptr;
 }
 
-BaseTracker::~BaseTracker() {
-  signalBus_->TryUnsubscribe(this, &BaseTracker::EventTracked);
-  signalBus_->TryUnsubscribe(this, &BaseTracker::OnSetUserId);
-}
+BaseTracker::~BaseTracker() { subscriptions_.Dispose(); }
 
 void BaseTracker::Initialize() {
   try {
@@ -40,8 +37,8 @@ void BaseTracker::Initialize() {
     platform::Console::LogError(error.what());
     return;
   }
-  signalBus_->Subscribe(this, &BaseTracker::EventTracked);
-  signalBus_->Subscribe(this, &BaseTracker::OnSetUserId);
+  subscriptions_.Add(signalBus_->Subscribe(this, &BaseTracker::EventTracked));
+  subscriptions_.Add(signalBus_->Subscribe(this, &BaseTracker::OnSetUserId));
 }
 
 void BaseTracker::OnSetUserId(const SetUserIdSignal& signal) {
@@ -73,7 +70,7 @@ void BaseTracker::Handle(const EventTrackedSignal& signal) {
   try {
     if (signal.ChangedProps) OnChangedProps(*signal.ChangedProps);
     IEvent& trackedEvent = *signal.TrackedEvent;
-    const std::type_index type = typeid(trackedEvent);
+    const platform::TypeId type = trackedEvent.EventClass();
     if (auto delegates = CustomEventDelegates()) {
       if (auto found = delegates->find(type); found != delegates->end()) {
         if (auto* purchase = dynamic_cast<IapTransactionDidSucceed*>(&trackedEvent)) {

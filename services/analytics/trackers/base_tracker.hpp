@@ -4,14 +4,15 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <typeindex>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "framework/lifecycle/i_initializable.hpp"
 #include "framework/signals/signal_bus.hpp"
+#include "platform/core/composite_disposable.hpp"
 #include "platform/core/task.hpp"
 #include "platform/core/task_completion_source.hpp"
+#include "platform/core/type_id.hpp"
 #include "platform/sdk/text_values.hpp"
 #include "services/analytics/analytic_config.hpp"
 #include "services/analytics/analytics_signals.hpp"
@@ -23,7 +24,7 @@ namespace services {
 // Replaces the ordinary sending of one event class.
 using EventDelegate =
     std::function<void(IEvent& trackedEvent, const std::optional<EventData>& data)>;
-using EventDelegates = std::unordered_map<std::type_index, EventDelegate>;
+using EventDelegates = std::unordered_map<platform::TypeId, EventDelegate>;
 
 // Connects the analytics service to one outside analytics service: takes every tracked event,
 // decides whether it concerns this service, names it and its parameters for the service and
@@ -52,7 +53,7 @@ class BaseTracker : public framework::IInitializable {
  protected:
   virtual platform::TaskCompletionSource<bool>& TrackerReady() = 0;
   // The customisation's sets and renames; none without one.
-  virtual const std::unordered_set<std::type_index>* IgnoreEvents() const;
+  virtual const std::unordered_set<platform::TypeId>* IgnoreEvents() const;
   virtual const std::unordered_set<std::string>* IncludeEvents() const;
   virtual const std::unordered_map<std::string, std::string>* CustomEventKeys() const;
   virtual std::optional<EventDelegates> CustomEventDelegates() const = 0;
@@ -76,6 +77,7 @@ class BaseTracker : public framework::IInitializable {
   void Handle(const EventTrackedSignal& signal);
 
   std::shared_ptr<framework::SignalBus> signalBus_;
+  platform::CompositeDisposable subscriptions_;  // released when the tracker is destroyed
 };
 
 }  // namespace services

@@ -57,7 +57,7 @@ class TrackersTest : public ::testing::Test {
     config->byteBrewSDKKeyAndroid = "bb-key";
     appsflyerCustomization->CustomEventKeys = {{"LevelStart", "af_level_start"},
                                                {"level", "af_level"}};
-    firebaseCustomization->IgnoreEvents = {typeid(Heartbeat)};
+    firebaseCustomization->IgnoreEvents = {platform::TypeIdOf<Heartbeat>()};
     byteBrewCustomization->IncludeEvents = {"level_start"};
   }
 

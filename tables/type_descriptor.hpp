@@ -64,12 +64,12 @@ struct TypeOps {
 
 // A run-time description of a member type: the converter registry keys on its address, and the
 // converters reach the value through it. One constant instance per type (TypeOf<T>()).
-class TypeInfo {
+class TypeDescriptor {
  public:
-  constexpr TypeInfo(std::string_view name, std::string_view qualifiedName, TypeKind kind,
-                     bool isValueType, const TypeInfo* genericDefinition,
-                     std::span<const TypeInfo* const> arguments,
-                     std::span<const EnumValue> enumValues, const detail::TypeOps* ops)
+  constexpr TypeDescriptor(std::string_view name, std::string_view qualifiedName, TypeKind kind,
+                           bool isValueType, const TypeDescriptor* genericDefinition,
+                           std::span<const TypeDescriptor* const> arguments,
+                           std::span<const EnumValue> enumValues, const detail::TypeOps* ops)
       : name_(name),
         qualifiedName_(qualifiedName),
         kind_(kind),
@@ -78,8 +78,8 @@ class TypeInfo {
         arguments_(arguments),
         enumValues_(enumValues),
         ops_(ops) {}
-  TypeInfo(const TypeInfo&) = delete;
-  TypeInfo& operator=(const TypeInfo&) = delete;
+  TypeDescriptor(const TypeDescriptor&) = delete;
+  TypeDescriptor& operator=(const TypeDescriptor&) = delete;
 
   std::string_view Name() const { return name_; }
   std::string_view QualifiedName() const { return qualifiedName_; }
@@ -88,9 +88,9 @@ class TypeInfo {
   // their empty value.
   bool IsValueType() const { return isValueType_; }
   // The template a closed type was made from (std::vector for std::vector<int>), or null.
-  const TypeInfo* GenericDefinition() const { return genericDefinition_; }
+  const TypeDescriptor* GenericDefinition() const { return genericDefinition_; }
   // Optional: the value type; List: the item; Dictionary: key and value; Pair, Triple: the parts.
-  std::span<const TypeInfo* const> Arguments() const { return arguments_; }
+  std::span<const TypeDescriptor* const> Arguments() const { return arguments_; }
   std::span<const EnumValue> EnumValues() const { return enumValues_; }
 
   void Reset(void* value) const { ops_->reset(value); }
@@ -112,34 +112,21 @@ class TypeInfo {
   std::string_view qualifiedName_;
   TypeKind kind_;
   bool isValueType_;
-  const TypeInfo* genericDefinition_;
-  std::span<const TypeInfo* const> arguments_;
+  const TypeDescriptor* genericDefinition_;
+  std::span<const TypeDescriptor* const> arguments_;
   std::span<const EnumValue> enumValues_;
   const detail::TypeOps* ops_;
 };
 
 template <typename T>
-constexpr const TypeInfo& TypeOf();
+constexpr const TypeDescriptor& TypeOf();
 
 // Converts `text` into the value at `value`; a "none" result resets it. Defined with the
 // converter contract.
-void ConvertInto(const ITypeConverter& converter, std::string_view text, const TypeInfo& type,
+void ConvertInto(const ITypeConverter& converter, std::string_view text, const TypeDescriptor& type,
                  void* value);
 
 namespace detail {
-
-template <typename T>
-constexpr const char* RawSignature() {
-  return __PRETTY_FUNCTION__;  // "... [with T = ns::Foo<int>]"
-}
-template <template <typename...> class Tmpl>
-constexpr const char* RawTemplateSignature() {
-  return __PRETTY_FUNCTION__;  // "... [with Tmpl = std::vector]"
-}
-constexpr std::string_view SignatureArgument(std::string_view signature) {
-  const std::size_t begin = signature.find(" = ") + 3;
-  return signature.substr(begin, signature.rfind(']') - begin);
-}
 
 template <typename T>
 struct IsOptional : std::false_type {};
@@ -249,38 +236,32 @@ constexpr bool IsValueType() {
          std::is_same_v<T, platform::DateTime> || std::is_same_v<T, platform::Guid>;
 }
 
-constexpr std::string_view SimpleTemplateName(std::string_view qualified) {
-  const std::size_t colons = qualified.rfind("::");
-  return colons == std::string_view::npos ? qualified : qualified.substr(colons + 2);
-}
-
 inline constexpr TypeOps kNoOps{};
 
 template <template <typename...> class Tmpl>
-inline constexpr TypeInfo kGenericDefinition{
-    SimpleTemplateName(SignatureArgument(RawTemplateSignature<Tmpl>())),
-    SignatureArgument(RawTemplateSignature<Tmpl>()),
-    TypeKind::GenericDefinition,
-    false,
-    nullptr,
-    {},
-    {},
-    &kNoOps};
+inline constexpr TypeDescriptor kGenericDefinition{platform::TemplateName<Tmpl>(),
+                                                   platform::QualifiedTemplateName<Tmpl>(),
+                                                   TypeKind::GenericDefinition,
+                                                   false,
+                                                   nullptr,
+                                                   {},
+                                                   {},
+                                                   &kNoOps};
 
 template <typename T>
 struct GenericDefinitionFor {
-  static constexpr const TypeInfo* value = nullptr;
+  static constexpr const TypeDescriptor* value = nullptr;
 };
 template <template <typename...> class Tmpl, typename... A>
 struct GenericDefinitionFor<Tmpl<A...>> {
-  static constexpr const TypeInfo* value = &kGenericDefinition<Tmpl>;
+  static constexpr const TypeDescriptor* value = &kGenericDefinition<Tmpl>;
 };
 
 template <typename... A>
-inline constexpr std::array<const TypeInfo*, sizeof...(A)> kArguments{&TypeOf<A>()...};
+inline constexpr std::array<const TypeDescriptor*, sizeof...(A)> kArguments{&TypeOf<A>()...};
 
 template <typename T>
-constexpr std::span<const TypeInfo* const> ArgumentsOf() {
+constexpr std::span<const TypeDescriptor* const> ArgumentsOf() {
   if constexpr (IsOptional<T>::value) {
     return kArguments<typename T::value_type>;
   } else if constexpr (IsVector<T>::value) {
@@ -376,32 +357,26 @@ constexpr std::span<const EnumValue> EnumValueSpan() {
 }
 
 template <typename T>
-inline constexpr TypeInfo kTypeInfo{platform::TypeName<T>(),
-                                    SignatureArgument(RawSignature<T>()),
-                                    KindOf<T>(),
-                                    IsValueType<T>(),
-                                    GenericDefinitionFor<T>::value,
-                                    ArgumentsOf<T>(),
-                                    EnumValueSpan<T>(),
-                                    &kOps<T>};
+inline constexpr TypeDescriptor kTypeDescriptor{platform::TypeName<T>(),
+                                                platform::QualifiedTypeName<T>(),
+                                                KindOf<T>(),
+                                                IsValueType<T>(),
+                                                GenericDefinitionFor<T>::value,
+                                                ArgumentsOf<T>(),
+                                                EnumValueSpan<T>(),
+                                                &kOps<T>};
 
 }  // namespace detail
 
 template <typename T>
-constexpr const TypeInfo& TypeOf() {
-  return detail::kTypeInfo<std::remove_cv_t<T>>;
-}
-
-// T's name with its namespaces and enclosing classes, for messages ("game::LevelDataBlueprint").
-template <typename T>
-constexpr std::string_view QualifiedTypeName() {
-  return detail::SignatureArgument(detail::RawSignature<T>());
+constexpr const TypeDescriptor& TypeOf() {
+  return detail::kTypeDescriptor<std::remove_cv_t<T>>;
 }
 
 // The open template itself (std::vector for every std::vector<T>), for converters that serve all
 // types made from it.
 template <template <typename...> class Tmpl>
-constexpr const TypeInfo& GenericDefinitionOf() {
+constexpr const TypeDescriptor& GenericDefinitionOf() {
   return detail::kGenericDefinition<Tmpl>;
 }
 
