@@ -18,6 +18,7 @@
 #include "framework/di/scene_scope.hpp"
 #include "platform/core/json.hpp"
 #include "platform/core/test_loop.hpp"
+#include "platform/engine/component_fields_json.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/prefab.hpp"
 #include "platform/media/media_components.hpp"

@@ -7,6 +7,7 @@
 #include "platform/core/reflect.hpp"
 #include "platform/core/test_loop.hpp"
 #include "platform/di/container_builder.hpp"
+#include "platform/engine/component_fields_json.hpp"
 
 namespace framework {
 namespace {

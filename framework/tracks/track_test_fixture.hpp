@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "framework/tracks/custom_tracks.hpp"
+#include "platform/core/json.hpp"
 #include "platform/core/test_loop.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/media/sequencer/director.hpp"

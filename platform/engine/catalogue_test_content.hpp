@@ -11,6 +11,7 @@
 
 #include "platform/core/test_loop.hpp"
 #include "platform/engine/catalogue_scenes.hpp"
+#include "platform/engine/component_fields_json.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/prefab_loader.hpp"
 #include "platform/storage/asset_catalogue.hpp"

@@ -21,6 +21,7 @@
 #include "platform/core/json.hpp"
 #include "platform/core/task.hpp"
 #include "platform/core/test_loop.hpp"
+#include "platform/engine/component_fields_json.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/object_tree_reader.hpp"
 #include "platform/engine/prefab.hpp"

@@ -13,6 +13,7 @@
 #include "platform/engine/engine.hpp"
 #include "platform/media/sequencer/notification_receiver.hpp"
 #include "platform/media/sequencer/sequence_types.hpp"
+#include "platform/media/sequencer/sequence_types_json.hpp"
 
 namespace platform::media {
 namespace {

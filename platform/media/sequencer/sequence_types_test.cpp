@@ -6,6 +6,7 @@
 
 #include "platform/core/test_loop.hpp"
 #include "platform/media/sequencer/sequence_loader.hpp"
+#include "platform/media/sequencer/sequence_types_json.hpp"
 #include "platform/storage/asset_catalogue.hpp"
 
 namespace platform::media {
