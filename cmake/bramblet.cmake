@@ -21,8 +21,35 @@ function(bramblet_library target)
     target_compile_definitions(${target}_tests PRIVATE
       BRAMBLET_TESTDATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
     bramblet_warnings(${target}_tests)
+    bramblet_test_pch(${target}_tests)
     gtest_discover_tests(${target}_tests DISCOVERY_MODE PRE_TEST
       WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+endfunction()
+
+# The headers nearly every test parses, compiled once for all test programs. Their compile flags
+# match apart from BRAMBLET_TESTDATA_DIR, which the shared header does not see.
+function(bramblet_test_pch target)
+  if(NOT TARGET bramblet_test_pch)
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/bramblet_test_pch.cpp CONTENT "")
+    add_library(bramblet_test_pch STATIC ${PROJECT_BINARY_DIR}/bramblet_test_pch.cpp)
+    target_link_libraries(bramblet_test_pch PRIVATE
+      fmt::fmt spdlog::spdlog nlohmann_json::nlohmann_json GTest::gmock GTest::gtest)
+    target_precompile_headers(bramblet_test_pch PRIVATE
+      <gmock/gmock.h> <gtest/gtest.h> <nlohmann/json.hpp> <fmt/format.h>)
+    bramblet_warnings(bramblet_test_pch)
+    bramblet_ccache_pch(bramblet_test_pch)
+  endif()
+  target_precompile_headers(${target} REUSE_FROM bramblet_test_pch)
+  bramblet_ccache_pch(${target})
+endfunction()
+
+# ccache caches compiles that use a precompiled header only with these relaxations.
+function(bramblet_ccache_pch target)
+  get_target_property(launcher ${target} CXX_COMPILER_LAUNCHER)
+  if(launcher MATCHES "ccache")
+    set_property(TARGET ${target} PROPERTY CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${launcher})
   endif()
 endfunction()
 
