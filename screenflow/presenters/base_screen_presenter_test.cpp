@@ -7,8 +7,8 @@
 
 #include "platform/core/console.hpp"
 #include "screenflow/presenters/base_popup_presenter.hpp"
-#include "screenflow/testkit/screen_flow_test.hpp"
-#include "screenflow/testkit/test_presenters.hpp"
+#include "screenflow/testing/screen_flow_test.hpp"
+#include "screenflow/testing/test_presenters.hpp"
 
 namespace screenflow {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/test_loop.hpp"
+#include "platform/core/testing/test_loop.hpp"
 #include "platform/engine/catalogue_scenes.hpp"
 #include "platform/engine/component_fields_json.hpp"
 #include "platform/engine/engine.hpp"
