@@ -5,7 +5,7 @@
 #include "metagame/ui/tavex_ui_components.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/prefab.hpp"
-#include "screenflow/testkit/screen_flow_test.hpp"
+#include "screenflow/testing/screen_flow_test.hpp"
 
 namespace metagame::testing {
 
