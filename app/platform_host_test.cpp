@@ -16,7 +16,7 @@
 #include "platform/media/audio/audio_source.hpp"
 #include "platform/media/sequencer/sequence_asset.hpp"
 #include "platform/storage/sqlite_player_prefs.hpp"
-#include "platform/storage/temp_dir.hpp"
+#include "platform/storage/testing/temp_dir.hpp"
 #include "platform/ui/core/image.hpp"
 
 namespace app {

@@ -16,7 +16,7 @@
 #include "platform/input/screen.hpp"
 #include "platform/media/audio/global_audio.hpp"
 #include "platform/media/camera/camera.hpp"
-#include "platform/storage/temp_dir.hpp"
+#include "platform/storage/testing/temp_dir.hpp"
 #include "screenflow/screens/scene_director.hpp"
 
 namespace app {

@@ -5,7 +5,8 @@
 #include <string>
 
 #include "bench/allocation_counter.hpp"
-#include "platform/core/test_loop.hpp"
+#include "platform/core/testing/test_loop.hpp"
+#include "platform/engine/component_fields_json.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/prefab.hpp"
 

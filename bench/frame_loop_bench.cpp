@@ -10,7 +10,7 @@
 #include "platform/core/disposable.hpp"
 #include "platform/core/observable_timers.hpp"
 #include "platform/core/task.hpp"
-#include "platform/core/test_loop.hpp"
+#include "platform/core/testing/test_loop.hpp"
 #include "platform/core/tween.hpp"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "platform/core/json.hpp"
 #include "platform/di/container_builder.hpp"
 #include "platform/storage/sqlite_player_prefs.hpp"
-#include "platform/storage/temp_dir.hpp"
+#include "platform/storage/testing/temp_dir.hpp"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "bench/allocation_counter.hpp"
-#include "platform/core/test_loop.hpp"
+#include "platform/core/testing/test_loop.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/media/sequencer/director.hpp"
 #include "platform/media/sequencer/notification_receiver.hpp"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/storage/sqlite_player_prefs.hpp"
-#include "platform/storage/temp_dir.hpp"
+#include "platform/storage/testing/temp_dir.hpp"
 
 namespace {
 

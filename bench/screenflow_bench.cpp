@@ -17,7 +17,8 @@
 #include "framework/di/lifetime_scope.hpp"
 #include "framework/di/scene_scope.hpp"
 #include "platform/core/json.hpp"
-#include "platform/core/test_loop.hpp"
+#include "platform/core/testing/test_loop.hpp"
+#include "platform/engine/component_fields_json.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/prefab.hpp"
 #include "platform/media/media_components.hpp"
@@ -29,7 +30,7 @@
 #include "screenflow/screen_flow_components.hpp"
 #include "screenflow/screens/i_screen_manager.hpp"
 #include "screenflow/screens/root_ui_canvas.hpp"
-#include "screenflow/testkit/screen_flow_project.hpp"
+#include "screenflow/testing/screen_flow_project.hpp"
 #include "screenflow/views/base_view.hpp"
 
 namespace {

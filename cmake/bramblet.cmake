@@ -1,13 +1,19 @@
 # bramblet_library(<target> DEPS <targets...> [TEST_DEPS <targets...>])
-# One library per folder: every .cpp below the folder except *_test.cpp and a program's main.cpp;
-# the *_test.cpp files form the folder's test executable <target>_tests, registered with CTest.
+# One library per folder: every .cpp below the folder except *_test.cpp, a program's main.cpp and
+# the testing/ folder; the *_test.cpp files form the folder's test executable <target>_tests,
+# registered with CTest. The testing/ folder holds test support, the library <target>_testing,
+# which the tests of this library and of every library above it link (never production code).
 function(bramblet_library target)
   cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS" ${ARGN})
+  set(testingDir ${CMAKE_CURRENT_SOURCE_DIR}/testing)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   set(tests ${sources})
+  set(testing ${sources})
   list(FILTER sources EXCLUDE REGEX "_test\\.cpp$")
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  list(FILTER sources EXCLUDE REGEX "^${testingDir}/")
   list(FILTER tests INCLUDE REGEX "_test\\.cpp$")
+  list(FILTER testing INCLUDE REGEX "^${testingDir}/")
 
   add_library(${target} ${sources})
   set_property(GLOBAL APPEND PROPERTY BRAMBLET_LIBRARIES ${target})
@@ -15,14 +21,67 @@ function(bramblet_library target)
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
   bramblet_warnings(${target})
 
+  # The test support reachable from here: this library's own and that of the libraries below.
+  set(support "")
+  foreach(dep ${ARG_DEPS} ${ARG_TEST_DEPS})
+    if(TARGET ${dep})
+      get_target_property(below ${dep} BRAMBLET_TESTING)
+      if(below)
+        list(APPEND support ${below})
+      endif()
+    endif()
+  endforeach()
+  if(IS_DIRECTORY ${testingDir})
+    if(testing)
+      add_library(${target}_testing STATIC ${testing})
+      target_link_libraries(${target}_testing PUBLIC ${target} ${support} GTest::gmock)
+      bramblet_warnings(${target}_testing)
+    else()
+      add_library(${target}_testing INTERFACE)
+      target_link_libraries(${target}_testing INTERFACE ${target} ${support} GTest::gmock)
+    endif()
+    set_property(GLOBAL APPEND PROPERTY BRAMBLET_LIBRARIES ${target}_testing)
+    list(PREPEND support ${target}_testing)
+  endif()
+  list(REMOVE_DUPLICATES support)
+  set_property(TARGET ${target} PROPERTY BRAMBLET_TESTING ${support})
+
   if(tests)
     add_executable(${target}_tests ${tests})
-    target_link_libraries(${target}_tests PRIVATE ${target} ${ARG_TEST_DEPS} GTest::gmock GTest::gtest_main)
+    target_link_libraries(${target}_tests PRIVATE ${target} ${support} ${ARG_TEST_DEPS} GTest::gmock
+                          GTest::gtest_main)
     target_compile_definitions(${target}_tests PRIVATE
       BRAMBLET_TESTDATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
     bramblet_warnings(${target}_tests)
+    bramblet_test_pch(${target}_tests)
     gtest_discover_tests(${target}_tests DISCOVERY_MODE PRE_TEST
       WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+endfunction()
+
+# The headers nearly every test parses, compiled once for all test programs. Their compile flags
+# match apart from BRAMBLET_TESTDATA_DIR, which the shared header does not see.
+function(bramblet_test_pch target)
+  if(NOT TARGET bramblet_test_pch)
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/bramblet_test_pch.cpp CONTENT "")
+    add_library(bramblet_test_pch STATIC ${PROJECT_BINARY_DIR}/bramblet_test_pch.cpp)
+    target_link_libraries(bramblet_test_pch PRIVATE
+      fmt::fmt spdlog::spdlog nlohmann_json::nlohmann_json GTest::gmock GTest::gtest)
+    target_precompile_headers(bramblet_test_pch PRIVATE
+      <gmock/gmock.h> <gtest/gtest.h> <nlohmann/json.hpp> <fmt/format.h>)
+    bramblet_warnings(bramblet_test_pch)
+    bramblet_ccache_pch(bramblet_test_pch)
+  endif()
+  target_precompile_headers(${target} REUSE_FROM bramblet_test_pch)
+  bramblet_ccache_pch(${target})
+endfunction()
+
+# ccache caches compiles that use a precompiled header only with these relaxations.
+function(bramblet_ccache_pch target)
+  get_target_property(launcher ${target} CXX_COMPILER_LAUNCHER)
+  if(launcher MATCHES "ccache")
+    set_property(TARGET ${target} PROPERTY CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${launcher})
   endif()
 endfunction()
 

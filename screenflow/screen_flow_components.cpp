@@ -1,5 +1,6 @@
 #include "screenflow/screen_flow_components.hpp"
 
+#include "platform/engine/component_fields_json.hpp"
 #include "screenflow/buttons/animation_button.hpp"
 #include "screenflow/buttons/mech_button.hpp"
 #include "screenflow/buttons/mech_pointer_event.hpp"

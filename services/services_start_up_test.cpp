@@ -9,7 +9,7 @@
 #include "framework/signals/signal_bus_kovix.hpp"
 #include "platform/core/console.hpp"
 #include "platform/core/random.hpp"
-#include "platform/core/test_loop.hpp"
+#include "platform/core/testing/test_loop.hpp"
 #include "platform/device/desktop_application.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/sdk/ads_max/simulated_max_sdk.hpp"

@@ -9,7 +9,7 @@
 #include "platform/core/console.hpp"
 #include "tables/field_dont_exist_in_blueprint.hpp"
 #include "tables/generic_blueprint_reader_by_row.hpp"
-#include "tables/table_testing.hpp"
+#include "tables/testing/table_testing.hpp"
 
 namespace tables_test {
 

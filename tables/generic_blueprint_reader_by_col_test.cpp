@@ -7,7 +7,7 @@
 
 #include "tables/converters/type_converter_exception.hpp"
 #include "tables/csv_exception.hpp"
-#include "tables/table_testing.hpp"
+#include "tables/testing/table_testing.hpp"
 
 namespace tables_test {
 

@@ -9,7 +9,7 @@
 #include "tables/csv_exception.hpp"
 #include "tables/field_dont_exist_in_blueprint.hpp"
 #include "tables/invalid_data_exception.hpp"
-#include "tables/table_testing.hpp"
+#include "tables/testing/table_testing.hpp"
 
 namespace tables_test {
 

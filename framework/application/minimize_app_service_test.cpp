@@ -9,7 +9,7 @@
 #include "framework/application/application_services_kovix.hpp"
 #include "framework/signals/signal_bus_kovix.hpp"
 #include "platform/core/console.hpp"
-#include "platform/core/test_loop.hpp"
+#include "platform/core/testing/test_loop.hpp"
 #include "platform/engine/engine.hpp"
 
 namespace framework {

@@ -6,7 +6,7 @@
 
 #include "platform/core/console.hpp"
 #include "platform/core/task.hpp"
-#include "platform/core/test_loop.hpp"
+#include "platform/core/testing/test_loop.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/prefab.hpp"
 #include "platform/storage/catalogue_assets.hpp"

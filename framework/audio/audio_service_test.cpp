@@ -6,7 +6,7 @@
 #include "framework/data/user_data_loaded_signal.hpp"
 #include "framework/signals/signal_bus_kovix.hpp"
 #include "platform/core/console.hpp"
-#include "platform/core/test_loop.hpp"
+#include "platform/core/testing/test_loop.hpp"
 #include "platform/di/container_builder.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/prefab.hpp"

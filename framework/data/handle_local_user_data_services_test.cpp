@@ -7,7 +7,7 @@
 #include "platform/core/console.hpp"
 #include "platform/core/json.hpp"
 #include "platform/storage/sqlite_player_prefs.hpp"
-#include "platform/storage/temp_dir.hpp"
+#include "platform/storage/testing/temp_dir.hpp"
 
 namespace framework {
 namespace {

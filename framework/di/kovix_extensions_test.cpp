@@ -5,8 +5,9 @@
 #include "framework/di/kovix_utils.hpp"
 #include "framework/di/reflection_extensions.hpp"
 #include "platform/core/reflect.hpp"
-#include "platform/core/test_loop.hpp"
+#include "platform/core/testing/test_loop.hpp"
 #include "platform/di/container_builder.hpp"
+#include "platform/engine/component_fields_json.hpp"
 
 namespace framework {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "framework/di/inject_attribute.hpp"
 #include "framework/di/kovix_extensions.hpp"
-#include "platform/core/test_loop.hpp"
+#include "platform/core/testing/test_loop.hpp"
 #include "platform/di/container_builder.hpp"
 #include "platform/di/resolution_error.hpp"
 #include "platform/engine/engine.hpp"

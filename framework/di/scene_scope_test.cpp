@@ -9,7 +9,7 @@
 #include "framework/di/kovix_adapter.hpp"
 #include "framework/di/kovix_wrapper.hpp"
 #include "platform/core/console.hpp"
-#include "platform/core/test_loop.hpp"
+#include "platform/core/testing/test_loop.hpp"
 #include "platform/engine/engine.hpp"
 
 namespace framework {

@@ -8,7 +8,7 @@
 #include "framework/di/inject_attribute.hpp"
 #include "framework/pools/object_pool_extensions.hpp"
 #include "platform/core/console.hpp"
-#include "platform/core/test_loop.hpp"
+#include "platform/core/testing/test_loop.hpp"
 #include "platform/di/container_builder.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/prefab.hpp"

@@ -4,7 +4,7 @@
 
 #include "framework/assets/game_assets.hpp"
 #include "framework/pools/object_pool_manager.hpp"
-#include "platform/core/test_loop.hpp"
+#include "platform/core/testing/test_loop.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/storage/asset_catalogue.hpp"
 

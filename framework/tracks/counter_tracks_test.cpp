@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "framework/tracks/track_test_fixture.hpp"
+#include "framework/testing/track_test_fixture.hpp"
 #include "framework/tracks/ui_text_counter/glyf_ui_text_counter_clip.hpp"
 #include "platform/ui/controls/slider.hpp"
 #include "platform/ui/text/text.hpp"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "framework/tracks/track_test_fixture.hpp"
+#include "framework/testing/track_test_fixture.hpp"
 #include "platform/media/animation/animation.hpp"
 
 namespace framework {

@@ -8,6 +8,7 @@
 #include "framework/tracks/time_machine/time_machine_track.hpp"
 #include "framework/tracks/time_scale/time_scale_track.hpp"
 #include "framework/tracks/ui_text_counter/glyf_ui_text_counter_track.hpp"
+#include "platform/media/sequencer/sequence_types_json.hpp"
 
 namespace framework {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "framework/tracks/track_test_fixture.hpp"
+#include "framework/testing/track_test_fixture.hpp"
 
 namespace framework {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/tracks/track_test_fixture.hpp"
+#include "framework/testing/track_test_fixture.hpp"
 #include "platform/core/console.hpp"
 
 namespace framework {

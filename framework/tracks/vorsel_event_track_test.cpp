@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/testing/track_test_fixture.hpp"
 #include "framework/tracks/event/event_method_registry.hpp"
-#include "framework/tracks/track_test_fixture.hpp"
 #include "platform/core/console.hpp"
 #include "platform/core/math.hpp"
 

@@ -9,7 +9,7 @@
 
 #include "framework/di/reflection_extensions.hpp"
 #include "platform/core/json.hpp"
-#include "tables/table_testing.hpp"
+#include "tables/testing/table_testing.hpp"
 
 namespace metagame {
 namespace {

@@ -9,7 +9,7 @@
 #include "metagame/helpers/localization_helper.hpp"
 #include "metagame/helpers/tavex_choice_slider.hpp"
 #include "platform/ui/layout/layout_element.hpp"
-#include "platform/ui/ui_test_fixture.hpp"
+#include "platform/ui/testing/ui_test_fixture.hpp"
 
 namespace metagame {
 namespace {

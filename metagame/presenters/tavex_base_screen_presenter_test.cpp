@@ -9,10 +9,11 @@
 
 #include "metagame/presenters/button_click.hpp"
 #include "metagame/presenters/tavex_base_popup_presenter.hpp"
+#include "platform/engine/component_fields_json.hpp"
 #include "platform/ui/ui_components.hpp"
 #include "screenflow/screens/scene_director.hpp"
-#include "screenflow/testkit/screen_flow_test.hpp"
-#include "screenflow/testkit/test_presenters.hpp"
+#include "screenflow/testing/screen_flow_test.hpp"
+#include "screenflow/testing/test_presenters.hpp"
 #include "services/testing/recording_analytics.hpp"
 
 namespace metagame {

@@ -19,14 +19,14 @@
 #include "metagame/testing/fake_currency_flight.hpp"
 #include "metagame/testing/recording_audio_service.hpp"
 #include "platform/core/system_clock.hpp"
-#include "platform/core/test_loop.hpp"
+#include "platform/core/testing/test_loop.hpp"
 #include "platform/device/reachability.hpp"
 #include "platform/di/container_builder.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/rect_transform.hpp"
 #include "services/testing/memory_player_prefs.hpp"
 #include "tables/loading/load_blueprint_data_succeed_signal.hpp"
-#include "tables/table_testing.hpp"
+#include "tables/testing/table_testing.hpp"
 
 namespace metagame::testing {
 

@@ -4,7 +4,8 @@
 
 #include <memory>
 
-#include "platform/core/test_loop.hpp"
+#include "platform/core/testing/test_loop.hpp"
+#include "platform/engine/component_fields_json.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/prefab.hpp"
 #include "platform/input/screen.hpp"

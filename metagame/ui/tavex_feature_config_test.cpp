@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/core/test_loop.hpp"
+#include "platform/core/testing/test_loop.hpp"
 #include "services/testing/fake_remote_config.hpp"
 
 namespace metagame {

@@ -6,8 +6,9 @@
 
 #include "framework/pools/object_pool_manager.hpp"
 #include "platform/core/random.hpp"
+#include "platform/engine/component_fields_json.hpp"
 #include "platform/engine/prefab.hpp"
-#include "screenflow/testkit/screen_flow_test.hpp"
+#include "screenflow/testing/screen_flow_test.hpp"
 
 namespace metagame {
 namespace {

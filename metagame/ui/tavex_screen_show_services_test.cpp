@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "screenflow/testkit/screen_flow_test.hpp"
-#include "screenflow/testkit/test_presenters.hpp"
+#include "screenflow/testing/screen_flow_test.hpp"
+#include "screenflow/testing/test_presenters.hpp"
 
 namespace metagame {
 namespace {

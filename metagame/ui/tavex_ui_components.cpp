@@ -6,6 +6,7 @@
 #include "metagame/ui/tavex_currency_view.hpp"
 #include "metagame/ui/tavex_on_off_button.hpp"
 #include "metagame/ui/toast_controller.hpp"
+#include "platform/engine/component_fields_json.hpp"
 
 namespace metagame {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/core/test_loop.hpp"
+#include "platform/core/testing/test_loop.hpp"
 
 namespace platform {
 namespace {

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "platform/core/console.hpp"
-#include "platform/core/test_loop.hpp"
+#include "platform/core/testing/test_loop.hpp"
 
 namespace platform {
 namespace {

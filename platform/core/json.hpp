@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/core/date_time.hpp"
+#include "platform/core/json_fwd.hpp"
 #include "platform/core/reflect.hpp"
 #include "platform/core/type_id.hpp"
 #include "platform/core/type_name.hpp"
@@ -46,9 +47,6 @@
 //   };
 
 namespace platform {
-
-// Objects keep their members in insertion order (declaration order when written from a record).
-using Json = nlohmann::ordered_json;
 
 class JsonError : public std::runtime_error {
  public:

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/core/test_loop.hpp"
+#include "platform/core/testing/test_loop.hpp"
 
 namespace platform {
 namespace {

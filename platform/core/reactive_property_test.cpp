@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/core/json.hpp"
+#include "platform/core/reactive_property_json.hpp"
 #include "platform/core/reflect.hpp"
 
 namespace platform {

@@ -9,7 +9,7 @@
 #include "platform/core/awaitables.hpp"
 #include "platform/core/console.hpp"
 #include "platform/core/task_completion_source.hpp"
-#include "platform/core/test_loop.hpp"
+#include "platform/core/testing/test_loop.hpp"
 
 namespace platform {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/core/console.hpp"
-#include "platform/core/test_loop.hpp"
+#include "platform/core/testing/test_loop.hpp"
 #include "platform/core/tween.hpp"
 
 namespace platform::tween {

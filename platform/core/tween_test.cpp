@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/core/console.hpp"
-#include "platform/core/test_loop.hpp"
+#include "platform/core/testing/test_loop.hpp"
 
 namespace platform::tween {
 namespace {

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "platform/core/console.hpp"
-#include "platform/core/test_loop.hpp"
+#include "platform/core/testing/test_loop.hpp"
 #include "platform/device/desktop_application.hpp"
 #include "platform/device/reachability.hpp"
 #include "platform/device/recorded_haptics.hpp"

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "platform/core/console.hpp"
-#include "platform/storage/temp_dir.hpp"
+#include "platform/storage/testing/temp_dir.hpp"
 
 namespace platform::device {
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/console.hpp"
-#include "platform/engine/catalogue_test_content.hpp"
 #include "platform/engine/prefab_error.hpp"
+#include "platform/engine/testing/catalogue_test_content.hpp"
 
 namespace platform {
 namespace {

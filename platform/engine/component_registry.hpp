@@ -1,16 +1,12 @@
 #pragma once
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <unordered_map>
 
-#include "platform/core/json.hpp"
-#include "platform/core/reflect.hpp"
+#include "platform/core/json_fwd.hpp"
+#include "platform/core/type_name.hpp"
 #include "platform/engine/component.hpp"
-#include "platform/engine/math_json.hpp"
-#include "platform/engine/ref_json.hpp"
 
 namespace platform {
 
@@ -27,7 +23,7 @@ class ComponentRegistry {
   };
 
   // Registering the same class again is harmless; another class under a taken name is a
-  // std::logic_error.
+  // std::logic_error. Defined in component_fields_json.hpp, which the registering code includes.
   template <class T>
   void Register(std::string_view name = TypeName<T>());
 
@@ -38,37 +34,5 @@ class ComponentRegistry {
 
   std::unordered_map<std::string, Entry> entries_;
 };
-
-namespace detail {
-
-template <class T>
-void ReadComponentFields(const Json& fields, Component& component) {
-  if (!fields.is_object()) ThrowJsonTypeMismatch("an object of fields", fields);
-  T& target = static_cast<T&>(component);
-  for (const auto& [key, value] : fields.items()) {
-    bool known = false;
-    if constexpr (Reflected<T>) {
-      ForEachField(target, [&](std::string_view name, auto& member) {
-        if (known || name != key) return;
-        known = true;
-        try {
-          FromJsonInto(value, member);
-        } catch (const JsonError& error) {
-          throw error.Within(key);
-        }
-      });
-    }
-    if (!known) throw JsonError(key, "no such serialized field in " + std::string(TypeName<T>()));
-  }
-}
-
-}  // namespace detail
-
-template <class T>
-void ComponentRegistry::Register(std::string_view name) {
-  static_assert(std::is_base_of_v<Component, T> && std::is_default_constructible_v<T>,
-                "a registered component class is a default-constructible Component");
-  Add(name, {&ClassOf<T>(), &detail::ReadComponentFields<T>});
-}
 
 }  // namespace platform

@@ -5,7 +5,7 @@
 
 #include "platform/core/awaitables.hpp"
 #include "platform/core/console.hpp"
-#include "platform/core/test_loop.hpp"
+#include "platform/core/testing/test_loop.hpp"
 #include "platform/engine/engine.hpp"
 
 namespace platform {

@@ -5,7 +5,10 @@
 #include <optional>
 #include <stdexcept>
 
+#include "platform/core/json.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/engine/math_json.hpp"
+#include "platform/engine/ref_json.hpp"
 
 namespace platform {
 namespace {

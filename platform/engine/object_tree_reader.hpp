@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/json.hpp"
+#include "platform/core/json_fwd.hpp"
 #include "platform/engine/component_registry.hpp"
 #include "platform/engine/prefab_error.hpp"
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/core/json.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/object_tree_reader.hpp"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/json.hpp"
+#include "platform/core/json_fwd.hpp"
 #include "platform/engine/ref.hpp"
 
 namespace platform {

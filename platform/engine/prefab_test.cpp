@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/test_loop.hpp"
+#include "platform/core/testing/test_loop.hpp"
+#include "platform/engine/component_fields_json.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/object_tree_reader.hpp"
 

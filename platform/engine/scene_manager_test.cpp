@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/test_loop.hpp"
+#include "platform/core/testing/test_loop.hpp"
 #include "platform/engine/engine.hpp"
 
 namespace platform {

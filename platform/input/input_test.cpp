@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "platform/core/test_loop.hpp"
+#include "platform/core/testing/test_loop.hpp"
 
 namespace platform::input {
 namespace {

@@ -1,5 +1,6 @@
 #include "platform/media/media_components.hpp"
 
+#include "platform/engine/component_fields_json.hpp"
 #include "platform/media/animation/animation.hpp"
 #include "platform/media/animation/animator.hpp"
 #include "platform/media/animation/particle_system.hpp"

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/core/test_loop.hpp"
+#include "platform/core/testing/test_loop.hpp"
 #include "platform/net/loopback_http_server.hpp"
 
 namespace platform::net {

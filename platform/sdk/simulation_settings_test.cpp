@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/console.hpp"
-#include "platform/sdk/scratch_dir.hpp"
+#include "platform/sdk/testing/scratch_dir.hpp"
 
 namespace platform::sdk {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/storage/temp_dir.hpp"
+#include "platform/storage/testing/temp_dir.hpp"
 
 namespace platform::storage {
 namespace {

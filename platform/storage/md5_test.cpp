@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "platform/storage/temp_dir.hpp"
+#include "platform/storage/testing/temp_dir.hpp"
 
 namespace platform::storage {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <filesystem>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,14 +24,6 @@ class Resources {
   std::optional<std::string> LoadText(std::string_view path) const;
   std::optional<nlohmann::json> LoadSettings(std::string_view path) const;
   std::optional<nlohmann::json> LoadPrefab(std::string_view path) const;
-
-  // The settings asset read into T through its from_json.
-  template <class T>
-  std::optional<T> LoadSettings(std::string_view path) const {
-    auto json = LoadSettings(path);
-    if (!json) return std::nullopt;
-    return json->get<T>();
-  }
 
  private:
   std::optional<std::string> Read(std::string_view path, std::string_view extension) const;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/storage/content_path.hpp"
 
 namespace platform::storage {
@@ -23,10 +25,11 @@ TEST(Resources, LoadsTextSettingsAndPrefabsByPath) {
   Resources resources(kRoot);
   EXPECT_EQ(resources.LoadText("BlueprintData/Gameplay/LevelData"), "Id,Name\n1,First\n");
   EXPECT_EQ(resources.LoadText("Notes"), "plain text\n");
-  auto flags = resources.LoadSettings<Flags>("GameConfigs/FeatureFlags");
-  ASSERT_TRUE(flags);
-  EXPECT_TRUE(flags->enabled);
-  EXPECT_EQ(flags->count, 3);
+  auto settings = resources.LoadSettings("GameConfigs/FeatureFlags");
+  ASSERT_TRUE(settings);
+  const auto flags = settings->get<Flags>();
+  EXPECT_TRUE(flags.enabled);
+  EXPECT_EQ(flags.count, 3);
   // A settings asset is also a text asset.
   EXPECT_TRUE(resources.LoadText("GameConfigs/FeatureFlags"));
   auto prefab = resources.LoadPrefab("EventSystem");

@@ -12,7 +12,7 @@
 
 #include "platform/core/console.hpp"
 #include "platform/storage/files.hpp"
-#include "platform/storage/temp_dir.hpp"
+#include "platform/storage/testing/temp_dir.hpp"
 
 namespace platform::storage {
 namespace {

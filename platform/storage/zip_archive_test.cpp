@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "platform/storage/files.hpp"
-#include "platform/storage/temp_dir.hpp"
+#include "platform/storage/testing/temp_dir.hpp"
 
 namespace platform::storage {
 namespace {

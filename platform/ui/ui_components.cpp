@@ -1,5 +1,6 @@
 #include "platform/ui/ui_components.hpp"
 
+#include "platform/engine/component_fields_json.hpp"
 #include "platform/ui/controls/button.hpp"
 #include "platform/ui/controls/dropdown.hpp"
 #include "platform/ui/controls/input_field.hpp"

@@ -13,8 +13,8 @@
 #include "platform/ui/core/canvas_group.hpp"
 #include "platform/ui/core/image.hpp"
 #include "platform/ui/layout/vertical_layout_group.hpp"
+#include "platform/ui/testing/ui_test_fixture.hpp"
 #include "platform/ui/text/text.hpp"
-#include "platform/ui/ui_test_fixture.hpp"
 
 namespace platform::ui {
 namespace {

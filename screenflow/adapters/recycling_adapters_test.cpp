@@ -16,7 +16,7 @@
 #include "screenflow/adapters/basic_grid_adapter.hpp"
 #include "screenflow/adapters/basic_list_adapter.hpp"
 #include "screenflow/adapters/multiple_prefabs_list_adapter.hpp"
-#include "screenflow/testkit/screen_flow_test.hpp"
+#include "screenflow/testing/screen_flow_test.hpp"
 #include "screenflow/views/t_view_mono.hpp"
 
 namespace screenflow {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/console.hpp"
-#include "platform/core/test_loop.hpp"
+#include "platform/core/testing/test_loop.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/ui/controls/button.hpp"
 #include "platform/ui/events/pointer_event_data.hpp"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/signals/signal_bus_kovix.hpp"
-#include "platform/core/test_loop.hpp"
+#include "platform/core/testing/test_loop.hpp"
 #include "platform/di/container_builder.hpp"
 
 namespace screenflow {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/pools/object_pool_manager.hpp"
-#include "screenflow/testkit/screen_flow_test.hpp"
+#include "screenflow/testing/screen_flow_test.hpp"
 
 namespace screenflow {
 namespace {

@@ -7,7 +7,7 @@
 #include "framework/application/detect_rotate_orientation.hpp"
 #include "platform/core/console.hpp"
 #include "platform/core/json.hpp"
-#include "platform/core/test_loop.hpp"
+#include "platform/core/testing/test_loop.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/prefab.hpp"
 #include "platform/input/screen.hpp"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/ui/core/canvas_group.hpp"
-#include "screenflow/testkit/screen_flow_test.hpp"
+#include "screenflow/testing/screen_flow_test.hpp"
 
 namespace screenflow {
 namespace {

@@ -11,8 +11,8 @@
 #include "platform/core/reactive_property.hpp"
 #include "platform/ui/controls/button.hpp"
 #include "screenflow/presenters/base_popup_presenter.hpp"
-#include "screenflow/testkit/screen_flow_test.hpp"
-#include "screenflow/testkit/test_presenters.hpp"
+#include "screenflow/testing/screen_flow_test.hpp"
+#include "screenflow/testing/test_presenters.hpp"
 
 namespace screenflow {
 namespace {

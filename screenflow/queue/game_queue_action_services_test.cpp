@@ -10,8 +10,8 @@
 #include "screenflow/queue/game_queue_action_context.hpp"
 #include "screenflow/queue/game_queue_action_kovix.hpp"
 #include "screenflow/screens/screen_manager.hpp"
-#include "screenflow/testkit/screen_flow_test.hpp"
-#include "screenflow/testkit/test_presenters.hpp"
+#include "screenflow/testing/screen_flow_test.hpp"
+#include "screenflow/testing/test_presenters.hpp"
 
 namespace screenflow {
 namespace {

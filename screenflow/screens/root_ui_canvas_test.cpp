@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/core/test_loop.hpp"
+#include "platform/core/testing/test_loop.hpp"
 #include "platform/engine/catalogue_scenes.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/input/screen.hpp"

@@ -7,8 +7,8 @@
 #include "screenflow/screens/extension_method.hpp"
 #include "screenflow/screens/screen_presenter_registry.hpp"
 #include "screenflow/signals/start_loading_new_scene_signal.hpp"
-#include "screenflow/testkit/screen_flow_test.hpp"
-#include "screenflow/testkit/test_presenters.hpp"
+#include "screenflow/testing/screen_flow_test.hpp"
+#include "screenflow/testing/test_presenters.hpp"
 
 namespace screenflow {
 namespace {

@@ -9,7 +9,8 @@
 
 #include "platform/core/console.hpp"
 #include "platform/core/json.hpp"
-#include "platform/core/test_loop.hpp"
+#include "platform/core/testing/test_loop.hpp"
+#include "platform/engine/component_fields_json.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/prefab.hpp"
 #include "platform/media/sequencer/sequence_asset.hpp"

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "framework/signals/signal_bus_kovix.hpp"
-#include "platform/core/test_loop.hpp"
+#include "platform/core/testing/test_loop.hpp"
 #include "platform/engine/engine.hpp"
 #include "services/ads/ad_service_kovix.hpp"
 #include "services/ads/pre_load_event.hpp"

@@ -10,7 +10,7 @@
 #include "platform/core/console.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/system_clock.hpp"
-#include "platform/core/test_loop.hpp"
+#include "platform/core/testing/test_loop.hpp"
 #include "platform/device/desktop_application.hpp"
 #include "services/analytics/analytics_signals.hpp"
 #include "services/analytics/common_events.hpp"

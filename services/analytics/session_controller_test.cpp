@@ -4,7 +4,7 @@
 
 #include "platform/core/random.hpp"
 #include "platform/core/system_clock.hpp"
-#include "platform/core/test_loop.hpp"
+#include "platform/core/testing/test_loop.hpp"
 #include "platform/engine/engine.hpp"
 #include "services/analytics/common_events.hpp"
 #include "services/analytics/un_scale_in_game_stop_watch_manager.hpp"

@@ -2,7 +2,7 @@
 
 #include "framework/log_service.hpp"
 #include "platform/core/console.hpp"
-#include "platform/core/test_loop.hpp"
+#include "platform/core/testing/test_loop.hpp"
 #include "platform/sdk/consent/simulated_consent_sdk.hpp"
 #include "services/consent/app_tracking_services.hpp"
 #include "services/consent/att_helper.hpp"

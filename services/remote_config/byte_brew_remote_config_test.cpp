@@ -4,7 +4,7 @@
 
 #include "framework/signals/signal_bus_kovix.hpp"
 #include "platform/core/console.hpp"
-#include "platform/core/test_loop.hpp"
+#include "platform/core/testing/test_loop.hpp"
 #include "platform/sdk/bytebrew/simulated_bytebrew.hpp"
 #include "services/remote_config/remote_config_fetched_succeeded_signal.hpp"
 #include "services/testing/signal_scope.hpp"

@@ -6,7 +6,7 @@
 
 #include "framework/signals/signal_bus_kovix.hpp"
 #include "platform/core/console.hpp"
-#include "platform/core/test_loop.hpp"
+#include "platform/core/testing/test_loop.hpp"
 #include "platform/sdk/firebase/simulated_firebase_app.hpp"
 #include "platform/sdk/firebase/simulated_remote_config.hpp"
 #include "services/remote_config/remote_config_fetched_succeeded_signal.hpp"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "framework/signals/signal_bus_kovix.hpp"
-#include "platform/core/test_loop.hpp"
+#include "platform/core/testing/test_loop.hpp"
 #include "platform/sdk/simulation_settings.hpp"
 #include "services/ads/ad_service_kovix.hpp"
 #include "services/ads/settings/third_parties_config.hpp"

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "platform/core/console.hpp"
-#include "tables/loading/blueprint_loading_test_support.hpp"
+#include "tables/testing/blueprint_loading_test_support.hpp"
 
 namespace tables_loading_test {
 namespace {

@@ -13,8 +13,8 @@
 #include "platform/storage/files.hpp"
 #include "platform/storage/md5.hpp"
 #include "tables/loading/blueprint_info_data.hpp"
-#include "tables/loading/blueprint_loading_test_support.hpp"
 #include "tables/loading/fetch_blueprint_info.hpp"
+#include "tables/testing/blueprint_loading_test_support.hpp"
 
 namespace tables_loading_test {
 namespace {

@@ -5,7 +5,7 @@
 #include "platform/core/console.hpp"
 #include "platform/storage/content_path.hpp"
 #include "platform/storage/files.hpp"
-#include "platform/storage/temp_dir.hpp"
+#include "platform/storage/testing/temp_dir.hpp"
 
 namespace tables_loading_test {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/test_loop.hpp"
+#include "platform/core/testing/test_loop.hpp"
 #include "platform/media/audio/audio_clip.hpp"
 #include "platform/storage/asset_catalogue.hpp"
 

@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/core/test_loop.hpp"
+#include "platform/core/testing/test_loop.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/media/audio/global_audio.hpp"
 

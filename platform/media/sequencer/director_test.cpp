@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "platform/core/console.hpp"
-#include "platform/core/test_loop.hpp"
+#include "platform/core/testing/test_loop.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/media/sequencer/notification_receiver.hpp"
 #include "platform/media/sequencer/sequence_types.hpp"
+#include "platform/media/sequencer/sequence_types_json.hpp"
 
 namespace platform::media {
 namespace {

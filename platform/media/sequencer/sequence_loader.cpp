@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/core/json.hpp"
+
 namespace platform::media {
 
 void RegisterSequenceLoader(storage::AssetLoaderRegistry& loaders,

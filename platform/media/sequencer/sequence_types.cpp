@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/json.hpp"
+
 namespace platform::media {
 namespace {
 

@@ -4,12 +4,8 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <string_view>
-#include <type_traits>
 
-#include "platform/core/json.hpp"
-#include "platform/core/reflect.hpp"
-#include "platform/core/type_name.hpp"
+#include "platform/core/json_fwd.hpp"
 #include "platform/media/sequencer/clip_asset.hpp"
 #include "platform/media/sequencer/marker.hpp"
 #include "platform/media/sequencer/sequence_asset.hpp"
@@ -35,22 +31,11 @@ namespace platform::media {
 // track's, clip's or marker's object, the way JSON records are read.
 class SequenceTypes {
  public:
+  // Defined in sequence_types_json.hpp, which the registering code includes.
   template <class T>
-  void RegisterTrack() {
-    static_assert(std::is_base_of_v<Track, T> && std::is_default_constructible_v<T>);
-    TrackType type{&Make<Track, T>, nullptr};
-    if constexpr (requires { typename T::ClipType; }) {
-      static_assert(std::is_base_of_v<ClipAsset, typename T::ClipType>);
-      type.createClip = &Make<ClipAsset, typename T::ClipType>;
-    }
-    tracks_.insert_or_assign(std::string(TypeName<T>()), type);
-  }
-
+  void RegisterTrack();
   template <class T>
-  void RegisterMarker() {
-    static_assert(std::is_base_of_v<Marker, T> && std::is_default_constructible_v<T>);
-    markers_.insert_or_assign(std::string(TypeName<T>()), &Make<Marker, T>);
-  }
+  void RegisterMarker();
 
   // Throws JsonError naming the member path of a malformed value, an unknown type or clips on a
   // track class that holds none.
@@ -65,24 +50,8 @@ class SequenceTypes {
     Factory<ClipAsset> createClip;  // null: markers only
   };
 
-  // Field by field rather than FromJsonInto, which needs assignable classes (tracks own their
-  // clips).
   template <class Base, class T>
-  static std::unique_ptr<Base> Make(const Json& json) {
-    auto object = std::make_unique<T>();
-    if constexpr (Reflected<T>) {
-      ForEachField(*object, [&](std::string_view name, auto& member) {
-        auto it = json.find(std::string(name));
-        if (it == json.end()) return;
-        try {
-          FromJsonInto(*it, member);
-        } catch (const JsonError& e) {
-          throw e.Within(name);
-        }
-      });
-    }
-    return object;
-  }
+  static std::unique_ptr<Base> Make(const Json& json);
 
   std::unique_ptr<Track> ReadTrack(const Json& json) const;
   std::unique_ptr<Marker> ReadMarker(const Json& json) const;

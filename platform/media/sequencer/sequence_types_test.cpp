@@ -4,8 +4,9 @@
 
 #include <filesystem>
 
-#include "platform/core/test_loop.hpp"
+#include "platform/core/testing/test_loop.hpp"
 #include "platform/media/sequencer/sequence_loader.hpp"
+#include "platform/media/sequencer/sequence_types_json.hpp"
 #include "platform/storage/asset_catalogue.hpp"
 
 namespace platform::media {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/console.hpp"
-#include "platform/core/test_loop.hpp"
+#include "platform/core/testing/test_loop.hpp"
 
 namespace platform::sdk::ads_max {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <atomic>
 
-#include "platform/core/test_loop.hpp"
+#include "platform/core/testing/test_loop.hpp"
 
 namespace platform::sdk::ads_mobile {
 namespace {

@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/core/test_loop.hpp"
-#include "platform/sdk/scratch_dir.hpp"
+#include "platform/core/testing/test_loop.hpp"
+#include "platform/sdk/testing/scratch_dir.hpp"
 
 namespace platform::sdk::firebase {
 namespace {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/console.hpp"
-#include "platform/core/test_loop.hpp"
-#include "platform/sdk/scratch_dir.hpp"
+#include "platform/core/testing/test_loop.hpp"
+#include "platform/sdk/testing/scratch_dir.hpp"
 
 namespace platform::sdk::firebase {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/ui/controls/slider.hpp"
 #include "platform/ui/controls/toggle.hpp"
 #include "platform/ui/core/image.hpp"
-#include "platform/ui/ui_test_fixture.hpp"
+#include "platform/ui/testing/ui_test_fixture.hpp"
 
 namespace platform::ui {
 namespace {

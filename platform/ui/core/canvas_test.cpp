@@ -8,7 +8,7 @@
 #include "platform/ui/core/canvas_scaler.hpp"
 #include "platform/ui/core/graphic.hpp"
 #include "platform/ui/core/sorting_layer.hpp"
-#include "platform/ui/ui_test_fixture.hpp"
+#include "platform/ui/testing/ui_test_fixture.hpp"
 
 namespace platform::ui {
 namespace {

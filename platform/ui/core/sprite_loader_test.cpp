@@ -7,8 +7,8 @@
 #include "platform/engine/prefab.hpp"
 #include "platform/engine/prefab_loader.hpp"
 #include "platform/ui/core/image.hpp"
+#include "platform/ui/testing/ui_test_fixture.hpp"
 #include "platform/ui/ui_components.hpp"
-#include "platform/ui/ui_test_fixture.hpp"
 
 namespace platform::ui {
 namespace {

@@ -12,7 +12,7 @@
 #include "platform/ui/core/image.hpp"
 #include "platform/ui/core/mask.hpp"
 #include "platform/ui/events/pointer_event_data.hpp"
-#include "platform/ui/ui_test_fixture.hpp"
+#include "platform/ui/testing/ui_test_fixture.hpp"
 
 namespace platform::ui {
 namespace {

@@ -13,8 +13,8 @@
 #include "platform/ui/core/mask.hpp"
 #include "platform/ui/recycling/bound_item_list.hpp"
 #include "platform/ui/recycling/grid_adapter.hpp"
+#include "platform/ui/testing/ui_test_fixture.hpp"
 #include "platform/ui/text/text.hpp"
-#include "platform/ui/ui_test_fixture.hpp"
 
 namespace platform::ui {
 namespace {

@@ -5,7 +5,7 @@
 #include "framework/signals/signal_bus_kovix.hpp"
 #include "platform/core/console.hpp"
 #include "platform/core/random.hpp"
-#include "platform/core/test_loop.hpp"
+#include "platform/core/testing/test_loop.hpp"
 #include "platform/sdk/ads_mobile/simulated_mobile_ads.hpp"
 #include "services/ads/ad_service_kovix.hpp"
 #include "services/ads/admob/banner_ads_position_extensions.hpp"

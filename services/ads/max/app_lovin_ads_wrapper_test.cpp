@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/signals/signal_bus_kovix.hpp"
-#include "platform/core/test_loop.hpp"
+#include "platform/core/testing/test_loop.hpp"
 #include "platform/sdk/ads_max/simulated_max_sdk.hpp"
 #include "services/ads/ad_service_kovix.hpp"
 #include "services/ads/max/applovin_ad_revenue_tracker.hpp"

@@ -8,7 +8,7 @@
 #include "framework/signals/signal_bus_kovix.hpp"
 #include "platform/core/console.hpp"
 #include "platform/core/random.hpp"
-#include "platform/core/test_loop.hpp"
+#include "platform/core/testing/test_loop.hpp"
 #include "platform/device/desktop_application.hpp"
 #include "platform/sdk/appsflyer/simulated_appsflyer.hpp"
 #include "platform/sdk/bytebrew/simulated_bytebrew.hpp"

@@ -1,4 +1,4 @@
-#include "platform/storage/temp_dir.hpp"
+#include "platform/storage/testing/temp_dir.hpp"
 
 #include <stdlib.h>
 

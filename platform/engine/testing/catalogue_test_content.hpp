@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/test_loop.hpp"
+#include "platform/core/testing/test_loop.hpp"
 #include "platform/engine/catalogue_scenes.hpp"
+#include "platform/engine/component_fields_json.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/prefab_loader.hpp"
 #include "platform/storage/asset_catalogue.hpp"

@@ -20,7 +20,8 @@
 #include "framework/signals/signal_bus_kovix.hpp"
 #include "platform/core/json.hpp"
 #include "platform/core/task.hpp"
-#include "platform/core/test_loop.hpp"
+#include "platform/core/testing/test_loop.hpp"
+#include "platform/engine/component_fields_json.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/object_tree_reader.hpp"
 #include "platform/engine/prefab.hpp"
@@ -41,8 +42,8 @@
 #include "screenflow/signals/screen_close_signal.hpp"
 #include "screenflow/signals/screen_self_destroyed_signal.hpp"
 #include "screenflow/signals/screen_show_signal.hpp"
-#include "screenflow/testkit/screen_flow_project.hpp"
-#include "screenflow/testkit/scripted_view.hpp"
+#include "screenflow/testing/screen_flow_project.hpp"
+#include "screenflow/testing/scripted_view.hpp"
 
 namespace screenflow::testkit {
 

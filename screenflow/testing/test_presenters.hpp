@@ -4,10 +4,10 @@
 #include <string>
 
 #include "platform/core/task.hpp"
-#include "platform/engine/component_registry.hpp"
+#include "platform/engine/component_fields_json.hpp"
 #include "screenflow/presenters/base_popup_presenter.hpp"
 #include "screenflow/presenters/base_screen_presenter.hpp"
-#include "screenflow/testkit/scripted_view.hpp"
+#include "screenflow/testing/scripted_view.hpp"
 #include "screenflow/views/popup_info_attribute.hpp"
 #include "screenflow/views/screen_info_attribute.hpp"
 

@@ -1,4 +1,4 @@
-#include "platform/core/test_loop.hpp"
+#include "platform/core/testing/test_loop.hpp"
 
 #include <chrono>
 

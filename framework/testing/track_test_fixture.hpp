@@ -9,7 +9,8 @@
 #include <string_view>
 
 #include "framework/tracks/custom_tracks.hpp"
-#include "platform/core/test_loop.hpp"
+#include "platform/core/json.hpp"
+#include "platform/core/testing/test_loop.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/media/sequencer/director.hpp"
 #include "platform/media/sequencer/sequence_types.hpp"
