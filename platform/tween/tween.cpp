@@ -1,6 +1,6 @@
-#include "platform/core/tween.hpp"
+#include "platform/tween/tween.hpp"
 
-#include "platform/core/tween_path.hpp"
+#include "platform/tween/tween_path.hpp"
 
 namespace platform::tween {
 namespace {

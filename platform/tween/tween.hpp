@@ -8,19 +8,19 @@
 
 #include "platform/core/ease.hpp"
 #include "platform/core/math.hpp"
-#include "platform/core/tween_core.hpp"
-#include "platform/core/tween_handle.hpp"
-#include "platform/core/tween_manager.hpp"
-#include "platform/core/tween_rotation.hpp"
-#include "platform/core/tween_sequence.hpp"
-#include "platform/core/tween_value.hpp"
+#include "platform/tween/tween_core.hpp"
+#include "platform/tween/tween_handle.hpp"
+#include "platform/tween/tween_manager.hpp"
+#include "platform/tween/tween_rotation.hpp"
+#include "platform/tween/tween_sequence.hpp"
+#include "platform/tween/tween_value.hpp"
 
-// Tweens on the current frame loop. Each starts playing at once (moving from the next frame), on
-// scaled time unless SetUpdate(true), with the manager's default ease, and dies when it completes.
-// An engine shortcut is one line over these, e.g. a canvas group's fade, `group` being a weak
-// handle to it:
-//   To([group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 0.0f, 0.3)
-//       .SetTarget(group.Get(), [group] { return bool(group); });
+// Tweens on the loop of Runtime::Current(). Each starts playing at once (moving from the next
+// frame), on scaled time unless SetUpdate(true), with the manager's default ease, and dies when it
+// completes. An engine shortcut is one line over these, e.g. a canvas group's fade; bound to the
+// group, the tween dies with it and never writes into it once it is destroyed:
+//   To([&group] { return group.alpha; }, [&group](float a) { group.alpha = a; }, 0.0f, 0.3)
+//       .SetTarget(group);
 namespace platform::tween {
 
 // Tweens what `getter` reads to `end` over `duration` seconds, writing through `setter`. The value
@@ -65,6 +65,13 @@ inline int Kill(const void* target, bool complete = false) {
   return TweenManager::Current().Kill(target, complete);
 }
 inline bool IsTweening(const void* target) { return TweenManager::Current().IsTweening(target); }
+// The same for the tweens bound to an engine object.
+inline int Kill(const Object& target, bool complete = false) {
+  return Kill(dynamic_cast<const void*>(&target), complete);
+}
+inline bool IsTweening(const Object& target) {
+  return IsTweening(dynamic_cast<const void*>(&target));
+}
 inline int KillAll(bool complete = false) { return TweenManager::Current().KillAll(complete); }
 
 }  // namespace platform::tween

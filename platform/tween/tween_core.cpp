@@ -1,4 +1,4 @@
-#include "platform/core/tween_core.hpp"
+#include "platform/tween/tween_core.hpp"
 
 #include <cmath>
 #include <limits>
@@ -51,7 +51,7 @@ void TweenCore::Advance(double seconds) {
 
 void TweenCore::GotoElapsed(double elapsed) {
   if (killed_) return;
-  if (isAlive && !isAlive()) {
+  if (TargetGone()) {
     Kill(false);
     return;
   }
@@ -146,7 +146,8 @@ Task<> TweenCore::WaitForCompletion() {
 
 void TweenCore::ReleaseCallbacks() {
   onStart = onUpdate = onStepComplete = onComplete = onKill = nullptr;
-  isAlive = nullptr;
+  targetObject = nullptr;
+  targetLifetime.reset();
 }
 
 }  // namespace platform::tween::detail

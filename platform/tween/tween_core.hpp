@@ -7,6 +7,8 @@
 #include "platform/core/ease.hpp"
 #include "platform/core/task.hpp"
 #include "platform/core/task_completion_source.hpp"
+#include "platform/engine/object.hpp"
+#include "platform/engine/ref.hpp"
 
 namespace platform::tween {
 
@@ -44,11 +46,20 @@ class TweenCore {
   double period = kEaseDefault;
   bool relative = false;
   bool ignoreTimeScale = false;
+  // The target: its identity (for Kill and IsTweening) and what keeps the tween alive. Bound to
+  // an engine object's weak handle, or to a shared owner's lifetime, the tween dies before
+  // touching anything once the target is gone.
   const void* target = nullptr;
-  std::function<bool()> isAlive;  // when set and false, the tween dies before touching anything
+  Ref<const Object> targetObject;
+  std::weak_ptr<void> targetLifetime;
+  bool boundToObject = false;
+  bool boundToLifetime = false;
   std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;
   const std::int64_t createdFrame;
 
+  bool TargetGone() const noexcept {
+    return (boundToObject && !targetObject) || (boundToLifetime && targetLifetime.expired());
+  }
   bool IsActive() const noexcept { return !killed_; }
   bool IsPlaying() const noexcept { return !killed_ && !paused_ && !complete_; }
   bool IsComplete() const noexcept { return complete_; }

@@ -6,7 +6,7 @@
 
 #include "platform/core/ease.hpp"
 #include "platform/core/task.hpp"
-#include "platform/core/tween_core.hpp"
+#include "platform/tween/tween_core.hpp"
 
 namespace platform::tween {
 
@@ -44,22 +44,29 @@ class TweenHandle {
   Self& SetUpdate(bool ignoreTimeScale) {
     return Set([&](detail::TweenCore& t) { t.ignoreTimeScale = ignoreTimeScale; });
   }
+  // Binds the tween to the engine object `target` (a component or a game object) through its
+  // weak handle: Kill(target) and IsTweening(target) find it, and once the object is destroyed
+  // the tween dies before touching anything again.
+  Self& SetTarget(const Object& target) {
+    return Set([&](detail::TweenCore& t) {
+      t.target = dynamic_cast<const void*>(&target);
+      t.targetObject = &target;
+      t.boundToObject = true;
+      t.boundToLifetime = false;
+    });
+  }
   // Binds the tween to `target` (for Kill(target) and IsTweening(target)) and, when given, to its
-  // lifetime: once `lifetime` has expired the tween dies before touching the target again.
+  // owner's lifetime: once `lifetime` has expired the tween dies before touching the target.
   Self& SetTarget(const void* target, std::weak_ptr<void> lifetime = {}) {
     // An empty weak pointer (no owner at all) means "no lifetime"; an expired one kills.
     const std::weak_ptr<void> none;
-    if (!lifetime.owner_before(none) && !none.owner_before(lifetime)) {
-      return SetTarget(target, std::function<bool()>());
-    }
-    return SetTarget(target, [lifetime = std::move(lifetime)] { return !lifetime.expired(); });
-  }
-  // The same with a liveness test (for objects behind weak handles): once `isAlive` answers false
-  // the tween dies before touching the target again.
-  Self& SetTarget(const void* target, std::function<bool()> isAlive) {
+    const bool bound = lifetime.owner_before(none) || none.owner_before(lifetime);
     return Set([&](detail::TweenCore& t) {
       t.target = target;
-      t.isAlive = std::move(isAlive);
+      t.targetObject = nullptr;
+      t.targetLifetime = std::move(lifetime);
+      t.boundToObject = false;
+      t.boundToLifetime = bound;
     });
   }
   // When it starts moving (after its delay), once.

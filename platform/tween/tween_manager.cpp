@@ -1,45 +1,22 @@
-#include "platform/core/tween_manager.hpp"
+#include "platform/tween/tween_manager.hpp"
 
 #include <algorithm>
-#include <mutex>
 #include <utility>
 
 #include "platform/core/console.hpp"
 
 namespace platform::tween {
-namespace {
-
-// Loops that have a manager. An entry leaves with its manager, which dies with its loop (it is
-// owned by the loop's system), so a later loop at the same address gets a new one.
-std::mutex registryMutex;
-std::vector<std::pair<const FrameLoop*, TweenManager*>> registry;
-
-}  // namespace
 
 TweenManager& TweenManager::Of(FrameLoop& loop) {
-  std::lock_guard lock(registryMutex);
-  for (const auto& [l, m] : registry) {
-    if (l == &loop) return *m;
-  }
-  std::shared_ptr<TweenManager> manager(new TweenManager(loop));
-  registry.emplace_back(&loop, manager.get());
-  auto install = [manager] {
-    manager->loop_.AddSystem(FramePhase::Update, [manager] { manager->Update(); });
-  };
-  if (loop.InFrame() && loop.CurrentPhase() == FramePhase::Update) {
-    // Possibly called from an update system: adding to the list being run could move it under
-    // the running system. Its tweens were all made this frame, so they miss nothing.
-    loop.Post(std::move(install));
-  } else {
-    install();
-  }
-  return *manager;
+  return Runtime::Of(loop).State<TweenManager>(loop);
 }
 
-TweenManager::~TweenManager() {
-  std::lock_guard lock(registryMutex);
-  std::erase_if(registry, [this](const auto& entry) { return entry.second == this; });
-}
+// A system added during its phase's pass starts with the next pass, so the first tween may come
+// from an update system too.
+TweenManager::TweenManager(FrameLoop& loop)
+    : loop_(loop), system_(loop_.AddSystem(FramePhase::Update, [this] { Update(); })) {}
+
+TweenManager::~TweenManager() { loop_.RemoveSystem(system_); }
 
 void TweenManager::Add(std::shared_ptr<detail::TweenCore> tween) {
   tweens_.push_back(std::move(tween));

@@ -7,17 +7,20 @@
 
 #include "platform/core/ease.hpp"
 #include "platform/core/frame_loop.hpp"
-#include "platform/core/tween_core.hpp"
+#include "platform/core/runtime.hpp"
+#include "platform/tween/tween_core.hpp"
 
 namespace platform::tween {
 
-// The running tweens of one frame loop, advanced by one update-phase system that the first tween
-// on that loop installs. It lives as long as its loop. A tween starts moving in the frame after
-// the one it was created in. Main thread only.
+// The running tweens of one runtime, advanced by one update-phase system on its loop. It is the
+// runtime's state, made by the first tween and gone with the runtime. A tween starts moving in
+// the frame after the one it was created in. Main thread only.
 class TweenManager {
  public:
   static TweenManager& Of(FrameLoop& loop);
-  static TweenManager& Current() { return Of(FrameLoop::Current()); }
+  // That of Runtime::Current().
+  static TweenManager& Current() { return Of(Runtime::Current().Loop()); }
+  explicit TweenManager(FrameLoop& loop);  // made by Of
   ~TweenManager();
   TweenManager(const TweenManager&) = delete;
   TweenManager& operator=(const TweenManager&) = delete;
@@ -44,12 +47,12 @@ class TweenManager {
   void Add(std::shared_ptr<detail::TweenCore> tween);
 
  private:
-  explicit TweenManager(FrameLoop& loop) : loop_(loop) {}
   void Update();
   template <class F>
   int KillWhere(F&& match, bool complete);
 
   FrameLoop& loop_;
+  FrameLoop::SystemId system_ = 0;
   std::vector<std::shared_ptr<detail::TweenCore>> tweens_;
   std::vector<std::shared_ptr<detail::TweenCore>> gone_;
   Ease defaultEase_ = Ease::OutQuad;

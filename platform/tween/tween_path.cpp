@@ -1,4 +1,4 @@
-#include "platform/core/tween_path.hpp"
+#include "platform/tween/tween_path.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/core/math.hpp"
-#include "platform/core/tween_core.hpp"
+#include "platform/tween/tween_core.hpp"
 
 namespace platform::tween::detail {
 

@@ -1,4 +1,4 @@
-#include "platform/core/tween_rotation.hpp"
+#include "platform/tween/tween_rotation.hpp"
 
 #include <cmath>
 #include <utility>

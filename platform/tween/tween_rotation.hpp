@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "platform/core/math.hpp"
-#include "platform/core/tween_core.hpp"
+#include "platform/tween/tween_core.hpp"
 
 namespace platform::tween {
 

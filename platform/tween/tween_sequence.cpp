@@ -1,9 +1,9 @@
-#include "platform/core/tween_sequence.hpp"
+#include "platform/tween/tween_sequence.hpp"
 
 #include <utility>
 
 #include "platform/core/console.hpp"
-#include "platform/core/tween_manager.hpp"
+#include "platform/tween/tween_manager.hpp"
 
 namespace platform::tween {
 namespace {

@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "platform/core/tween_handle.hpp"
-#include "platform/core/tween_sequence_core.hpp"
+#include "platform/tween/tween_handle.hpp"
+#include "platform/tween/tween_sequence_core.hpp"
 
 namespace platform::tween {
 

@@ -1,4 +1,4 @@
-#include "platform/core/tween_sequence_core.hpp"
+#include "platform/tween/tween_sequence_core.hpp"
 
 #include <algorithm>
 #include <utility>

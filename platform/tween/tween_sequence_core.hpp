@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/tween_core.hpp"
+#include "platform/tween/tween_core.hpp"
 
 namespace platform::tween::detail {
 

@@ -1,4 +1,4 @@
-#include "platform/core/tween_sequence.hpp"
+#include "platform/tween/tween_sequence.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "platform/core/console.hpp"
 #include "platform/core/testing/test_loop.hpp"
-#include "platform/core/tween.hpp"
+#include "platform/tween/tween.hpp"
 
 namespace platform::tween {
 namespace {

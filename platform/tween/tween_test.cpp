@@ -1,4 +1,4 @@
-#include "platform/core/tween.hpp"
+#include "platform/tween/tween.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 
 #include "platform/core/console.hpp"
 #include "platform/core/testing/test_loop.hpp"
+#include "platform/engine/engine.hpp"
 
 namespace platform::tween {
 namespace {
@@ -212,16 +213,46 @@ TEST_F(TweenTest, KillByTargetAndLifetime) {
 
   std::weak_ptr<int> expired = std::make_shared<int>(1);
   Tween late = ToX(0, 1.0).SetTarget(&other, expired);
-  bool alive = true;
-  Tween tested = ToX(0, 1.0).SetTarget(&other, [&] { return alive; });
   loop.Step(0.1);
   EXPECT_FALSE(late.IsActive());
-  EXPECT_TRUE(tested.IsActive());
-  alive = false;
-  const float before = x;
-  loop.Step(0.1);
-  EXPECT_FALSE(tested.IsActive());
-  EXPECT_FLOAT_EQ(before, x);
+}
+
+TEST_F(TweenTest, ATweenBoundToAnEngineObjectNeverTouchesItOnceItIsDestroyed) {
+  Engine engine(loop);
+  GameObject& ball = engine.CreateGameObject("Ball");
+  Transform* transform = &ball.GetTransform();  // raw on purpose: the binding guards it
+  std::vector<std::string> log;
+  Tween move =
+      To([transform] { return transform->LocalPosition(); },
+         [transform](Vector3 p) { transform->SetLocalPosition(p); }, Vector3(10, 0, 0), 1.0)
+          .SetEase(Ease::Linear)
+          .SetTarget(*transform)
+          .OnKill([&] { log.push_back("move killed"); });
+  Tween fade = ToX(1, 1.0).SetTarget(ball).OnKill([&] { log.push_back("fade killed"); });
+  loop.Step(0.25);
+  EXPECT_TRUE(IsTweening(*transform));
+  EXPECT_TRUE(IsTweening(ball));
+  EXPECT_FLOAT_EQ(2.5f, transform->LocalPosition().x);
+
+  Destroy(&ball);   // torn down at the end of the next frame, after that frame's tween update
+  loop.Step(0.25);  // the object still lives through this update
+  const float xBefore = x;
+  loop.Step(0.25);  // gone: a write here would reach freed memory
+  EXPECT_FALSE(move.IsActive());
+  EXPECT_FALSE(fade.IsActive());
+  EXPECT_FLOAT_EQ(xBefore, x);
+  EXPECT_EQ(log, (std::vector<std::string>{"move killed", "fade killed"}));
+  EXPECT_EQ(0, TweenManager::Of(loop).ActiveCount());
+}
+
+TEST_F(TweenTest, KillFindsTheTweensOfAnEngineObjectByTheObject) {
+  Engine engine(loop);
+  GameObject& ball = engine.CreateGameObject("Ball");
+  Tween a = ToX(1, 1.0).SetTarget(ball.GetTransform());
+  Tween b = ToX(1, 1.0).SetTarget(ball);
+  EXPECT_EQ(1, Kill(ball.GetTransform()));
+  EXPECT_FALSE(a.IsActive());
+  EXPECT_TRUE(b.IsActive());
 }
 
 TEST_F(TweenTest, WholeNumbersVectorsAndColours) {
