@@ -17,7 +17,7 @@
 #include "metagame/loading/tavex_loading_screen_view.hpp"
 #include "platform/core/console.hpp"
 #include "platform/engine/engine.hpp"
-#include "platform/storage/temp_dir.hpp"
+#include "platform/storage/testing/temp_dir.hpp"
 #include "screenflow/screens/root_ui_canvas.hpp"
 #include "screenflow/screens/scene_director.hpp"
 #include "screenflow/signals/finish_loading_new_scene_signal.hpp"

@@ -13,7 +13,7 @@
 #include "metagame/data/tavex_records.hpp"
 #include "platform/core/frame_loop.hpp"
 #include "platform/storage/sqlite_player_prefs.hpp"
-#include "platform/storage/temp_dir.hpp"
+#include "platform/storage/testing/temp_dir.hpp"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "app/game_start.hpp"
 #include "bench/quiet_main.hpp"
 #include "platform/engine/engine.hpp"
-#include "platform/storage/temp_dir.hpp"
+#include "platform/storage/testing/temp_dir.hpp"
 
 namespace {
 

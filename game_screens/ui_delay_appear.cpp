@@ -1,7 +1,7 @@
 #include "game_screens/ui_delay_appear.hpp"
 
 #include "platform/core/awaitables.hpp"
-#include "platform/core/tween.hpp"
+#include "platform/tween/tween.hpp"
 
 namespace game_screens {
 
@@ -14,7 +14,7 @@ void UIDelayAppear::OnDestroy() { CancelPending(); }
 void UIDelayAppear::CancelPending() {
   pending_.Cancel();
   pending_ = platform::CancellationTokenSource();
-  if (canvasGroup) platform::tween::Kill(canvasGroup.Get());
+  if (canvasGroup) platform::tween::Kill(*canvasGroup);
 }
 
 void UIDelayAppear::Show() {
@@ -34,7 +34,7 @@ void UIDelayAppear::Hide() {
   platform::tween::To([group] { return group->Alpha(); }, [group](float a) { group->SetAlpha(a); },
                       0.0f, duration)
       .SetUpdate(true)
-      .SetTarget(group.Get(), [group] { return bool(group); })
+      .SetTarget(*group)
       .OnComplete([group] { group->SetBlocksRaycasts(false); });
 }
 
@@ -49,7 +49,7 @@ platform::Task<> UIDelayAppear::FadeIn(platform::CancellationToken token) {
   platform::tween::To([group] { return group->Alpha(); }, [group](float a) { group->SetAlpha(a); },
                       1.0f, duration)
       .SetUpdate(true)
-      .SetTarget(group.Get(), [group] { return bool(group); })
+      .SetTarget(*group)
       .OnComplete([group] { group->SetBlocksRaycasts(true); });
 }
 

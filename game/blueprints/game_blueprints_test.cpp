@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tables/invalid_data_exception.hpp"
-#include "tables/table_testing.hpp"
+#include "tables/testing/table_testing.hpp"
 
 namespace game {
 namespace {

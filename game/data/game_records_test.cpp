@@ -8,7 +8,7 @@
 #include "framework/log_service.hpp"
 #include "platform/core/json.hpp"
 #include "platform/storage/sqlite_player_prefs.hpp"
-#include "platform/storage/temp_dir.hpp"
+#include "platform/storage/testing/temp_dir.hpp"
 
 namespace game {
 namespace {

@@ -10,7 +10,7 @@
 #include "game/signals/player_end_touch_signal.hpp"
 #include "game/signals/player_start_touch_signal.hpp"
 #include "game/signals/player_touch_signal.hpp"
-#include "platform/core/test_loop.hpp"
+#include "platform/core/testing/test_loop.hpp"
 #include "platform/di/container_builder.hpp"
 #include "platform/input/input.hpp"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "metagame/testing/meta_core_scope.hpp"
-#include "tables/table_testing.hpp"
+#include "tables/testing/table_testing.hpp"
 
 namespace game {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/core/json.hpp"
-#include "platform/core/test_loop.hpp"
+#include "platform/core/testing/test_loop.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/prefab.hpp"
 #include "platform/ui/ui_components.hpp"

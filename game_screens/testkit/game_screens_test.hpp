@@ -14,7 +14,7 @@
 #include "game_screens/transition/transition_manager.hpp"
 #include "platform/engine/material_loader.hpp"
 #include "platform/storage/resources.hpp"
-#include "screenflow/testkit/screen_flow_test.hpp"
+#include "screenflow/testing/screen_flow_test.hpp"
 
 namespace game_screens::testkit {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "platform/ui/ui_test_fixture.hpp"
+#include "platform/ui/testing/ui_test_fixture.hpp"
 
 namespace metagame {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/test_loop.hpp"
+#include "platform/core/testing/test_loop.hpp"
 
 namespace metagame {
 namespace {
