@@ -11,7 +11,7 @@
 #include "platform/core/observable_timers.hpp"
 #include "platform/core/task.hpp"
 #include "platform/core/testing/test_loop.hpp"
-#include "platform/core/tween.hpp"
+#include "platform/tween/tween.hpp"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "platform/core/tween.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/rect_transform.hpp"
+#include "platform/tween/tween.hpp"
 #include "platform/ui/layout/layout_interfaces.hpp"
 
 namespace metagame {
@@ -20,10 +20,10 @@ void TavexChoiceSlider::Start() {
                                1.0f, speed)
                .SetEase(platform::tween::Ease::Linear)
                .SetLoops(-1, platform::tween::LoopType::Yoyo)
-               .SetTarget(this, [target] { return bool(target); });
+               .SetTarget(*this);
 }
 
-void TavexChoiceSlider::OnDestroy() { platform::tween::Kill(this); }
+void TavexChoiceSlider::OnDestroy() { platform::tween::Kill(*this); }
 
 void TavexChoiceSlider::LateUpdate() {
   if (!OnChoiceChanged) return;

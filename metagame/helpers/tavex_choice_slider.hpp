@@ -3,9 +3,9 @@
 #include <functional>
 
 #include "platform/core/reflect.hpp"
-#include "platform/core/tween_handle.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/ref.hpp"
+#include "platform/tween/tween_handle.hpp"
 #include "platform/ui/controls/slider.hpp"
 #include "platform/ui/layout/horizontal_layout_group.hpp"
 

@@ -2,18 +2,26 @@
 
 #include "framework/di/di_extensions.hpp"
 #include "metagame/presenters/button_click.hpp"
+#include "platform/core/runtime.hpp"
 #include "platform/engine/ref.hpp"
 #include "screenflow/screens/scene_director.hpp"
 
 namespace metagame {
 
+std::unique_ptr<TavexBaseScreenUtils>& TavexBaseScreenUtils::Current() {
+  return platform::Runtime::Current().State<Slot>().instance;
+}
+
+TavexBaseScreenUtils* TavexBaseScreenUtils::Instance() { return Current().get(); }
+
 void TavexBaseScreenUtils::Init() {
-  if (instance_ && !instance_->analyticService_.expired() && !instance_->soundServices_.expired()) {
+  std::unique_ptr<TavexBaseScreenUtils>& instance = Current();
+  if (instance && !instance->analyticService_.expired() && !instance->soundServices_.expired()) {
     return;
   }
   auto container = framework::DIExtensions::GetCurrentContainer();
-  instance_.reset(new TavexBaseScreenUtils(container->Resolve<services::IAnalyticServices>(),
-                                           container->Resolve<TavexSoundServices>()));
+  instance.reset(new TavexBaseScreenUtils(container->Resolve<services::IAnalyticServices>(),
+                                          container->Resolve<TavexSoundServices>()));
 }
 
 void TavexBaseScreenUtils::BindOnClickButton(const std::string& screenName,
@@ -28,8 +36,9 @@ void TavexBaseScreenUtils::OnClickButton(const std::string& screenName,
                                          const platform::ui::Button& button) {
   std::string screen = screenflow::SceneDirector::CurrentSceneName() + "/" + screenName;
   Init();
-  if (auto sound = instance_->soundServices_.lock()) sound->PlaySoundClick();
-  if (auto analytics = instance_->analyticService_.lock()) {
+  const std::unique_ptr<TavexBaseScreenUtils>& instance = Current();
+  if (auto sound = instance->soundServices_.lock()) sound->PlaySoundClick();
+  if (auto analytics = instance->analyticService_.lock()) {
     analytics->Track(ButtonClick(std::move(screen), button.Name()));
   }
 }

@@ -10,13 +10,14 @@
 
 namespace metagame {
 
-// Gives the buttons of template screens their click sound and ButtonClick event. One object for
-// the run, made by the first template presenter; its services come from the current scene's
-// container when it is made. They are held weakly: once the project scope that owns them is gone
-// (a new game in the same process) the next Init makes the object again.
+// Gives the buttons of template screens their click sound and ButtonClick event. One object per
+// runtime (Instance() is that of platform::Runtime::Current()), made by the first template
+// presenter; its services come from the current scene's container when it is made. They are held
+// weakly: once the project scope that owns them is gone (a new game on the same runtime) the next
+// Init makes the object again.
 class TavexBaseScreenUtils {
  public:
-  static TavexBaseScreenUtils* Instance() { return instance_.get(); }
+  static TavexBaseScreenUtils* Instance();
   static void Init();
 
   // One click listener per button, carrying the screen's class name.
@@ -30,7 +31,11 @@ class TavexBaseScreenUtils {
 
   static void OnClickButton(const std::string& screenName, const platform::ui::Button& button);
 
-  static inline std::unique_ptr<TavexBaseScreenUtils> instance_;
+  struct Slot {
+    std::unique_ptr<TavexBaseScreenUtils> instance;
+  };
+  static std::unique_ptr<TavexBaseScreenUtils>& Current();
+
   std::weak_ptr<services::IAnalyticServices> analyticService_;
   std::weak_ptr<TavexSoundServices> soundServices_;
 };

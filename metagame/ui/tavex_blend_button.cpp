@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/core/tween.hpp"
+#include "platform/tween/tween.hpp"
 
 namespace metagame {
 
@@ -26,7 +26,7 @@ void TavexBlendButton::OnClick() {
                                     self->ApplyLook(value);
                                   })
       .SetUpdate(true)
-      .SetTarget(this, [self] { return bool(self); })
+      .SetTarget(*this)
       .OnComplete([self] {
         if (self && self->button) self->button->SetInteractable(true);
       });

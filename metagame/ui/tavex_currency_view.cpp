@@ -2,7 +2,7 @@
 
 #include "framework/di/di_extensions.hpp"
 #include "metagame/controllers/tavex_inventory_data_controller.hpp"
-#include "platform/core/tween.hpp"
+#include "platform/tween/tween.hpp"
 
 namespace metagame {
 
@@ -30,13 +30,13 @@ void TavexCurrencyView::OnFinishCurrencyAnimation(const OnFinishCurrencyAnimatio
   const platform::Ref<TavexCurrencyView> self(this);
   if (platform::RectTransform* icon = currencyIcon.Get()) {
     const platform::Ref<platform::RectTransform> iconRef(icon);
-    platform::tween::Kill(icon);
+    platform::tween::Kill(*icon);
     platform::tween::To([iconRef] { return iconRef->LocalScale(); },
                         [iconRef](platform::Vector3 s) { iconRef->SetLocalScale(s); },
                         platform::Vector3::One() * 1.2f, animDuration * 0.25)
         .SetLoops(4, platform::tween::LoopType::Yoyo)
         .SetUpdate(true)
-        .SetTarget(icon, [iconRef] { return bool(iconRef); });
+        .SetTarget(*icon);
   }
   updateCurrencyTween.Kill();
   if (currencyValueText) {
@@ -50,7 +50,7 @@ void TavexCurrencyView::OnFinishCurrencyAnimation(const OnFinishCurrencyAnimatio
                                       if (self) self->SetValue(value);
                                     })
           .SetUpdate(true)
-          .SetTarget(this, [self] { return bool(self); })
+          .SetTarget(*this)
           .OnComplete([self, finalValue] {
             if (!self) return;
             self->SetValue(finalValue);

@@ -8,9 +8,9 @@
 #include "metagame/ui/tavex_flying_animation_view.hpp"
 #include "platform/core/color.hpp"
 #include "platform/core/reflect.hpp"
-#include "platform/core/tween_handle.hpp"
 #include "platform/engine/rect_transform.hpp"
 #include "platform/engine/ref.hpp"
+#include "platform/tween/tween_handle.hpp"
 #include "platform/ui/text/text.hpp"
 
 namespace metagame {

@@ -4,9 +4,9 @@
 #include "metagame/ui/tavex_currency_view.hpp"
 #include "metagame/ui/tavex_extension.hpp"
 #include "platform/core/awaitables.hpp"
-#include "platform/core/tween.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/prefab.hpp"
+#include "platform/tween/tween.hpp"
 
 namespace metagame {
 namespace {
@@ -19,7 +19,7 @@ platform::tween::Tween OnPosition(const GameObjectRef& item, Start start) {
   const platform::Ref<platform::Transform> transform(item->GetTransform());
   auto tween = start([transform] { return transform->Position(); },
                      [transform](platform::Vector3 p) { transform->SetPosition(p); });
-  return tween.SetUpdate(true).SetTarget(item.Get(), [transform] { return bool(transform); });
+  return tween.SetUpdate(true).SetTarget(*item);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "platform/core/tween.hpp"
+#include "platform/tween/tween.hpp"
 
 namespace metagame {
 
@@ -11,7 +11,7 @@ void ToastController::ShowToast(const std::string& message, float offsetX, float
   try {
     platform::GameObject& toast = *toastObj;
     toast.SetActive(false);
-    platform::tween::Kill(&toast);
+    platform::tween::Kill(toast);
     platform::GameObject* parent = GetParentObj(position);
     if (parent == nullptr) return;
     platform::Transform& transform = toast.GetTransform();
@@ -29,7 +29,7 @@ void ToastController::ShowToast(const std::string& message, float offsetX, float
                         },
                         100.0f, 1.0)
         .SetUpdate(true)
-        .SetTarget(&toast, [object] { return bool(object); })
+        .SetTarget(toast)
         .OnComplete([object] {
           if (object) object->SetActive(false);
         });

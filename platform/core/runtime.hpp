@@ -95,12 +95,12 @@ class Runtime {
     const std::size_t slot = detail::RuntimeSlotOf<T>();
     if (slot < slots_.size() && slots_[slot] == &service) slots_[slot] = nullptr;
   }
-  // Per-runtime state of type T that the runtime owns, made (default-constructed) on first use
-  // and destroyed with the runtime, in reverse order of making.
-  template <class T>
-  T& State() {
+  // Per-runtime state of type T that the runtime owns, made on first use (from `args`) and
+  // destroyed with the runtime, in reverse order of making.
+  template <class T, class... Args>
+  T& State(Args&&... args) {
     if (T* state = Find<T>()) return *state;
-    auto owned = std::make_shared<T>();
+    auto owned = std::make_shared<T>(std::forward<Args>(args)...);
     T& state = *owned;
     Attach(state);
     owned_.push_back({detail::RuntimeSlotOf<T>(), std::move(owned)});

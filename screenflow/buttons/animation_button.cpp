@@ -1,7 +1,7 @@
 #include "screenflow/buttons/animation_button.hpp"
 
-#include "platform/core/tween.hpp"
-#include "platform/core/tween_sequence.hpp"
+#include "platform/tween/tween.hpp"
+#include "platform/tween/tween_sequence.hpp"
 
 namespace screenflow {
 
@@ -30,29 +30,28 @@ void AnimationButton::AnimatePressDown() {
 
 void AnimationButton::AnimatePopup() {
   if (!CanAnimate()) return;
-  const platform::Ref<AnimationButton> self(this);
   platform::tween::Sequence::Create()
       .Append(SetScaleTween(maxSize, duration))
       .Append(SetScaleTween(minSize, duration))
       .Append(SetScaleTween(1, duration))
       .SetUpdate(true)
-      .SetTarget(this, [self] { return bool(self); });
+      .SetTarget(*this);
 }
 
 platform::tween::Tween AnimationButton::SetScaleTween(float endValue, float stepDuration) {
-  const platform::Ref<platform::Transform> transform(GetTransform());
+  platform::Transform* transform = &GetTransform();  // the binding keeps these from a dead one
   return platform::tween::To(
              [transform] { return transform->LocalScale(); },
              [transform](platform::Vector3 scale) { transform->SetLocalScale(scale); },
              platform::Vector3(endValue, endValue, endValue), stepDuration)
       .SetEase(platform::tween::Ease::Linear)
       .SetUpdate(true)
-      .SetTarget(this, [transform] { return bool(transform); });
+      .SetTarget(*this);
 }
 
 void AnimationButton::RestoreScale() {
   // A bounce still running would overwrite the restored scale in the next frame.
-  platform::tween::Kill(this);
+  platform::tween::Kill(*this);
   GetTransform().SetLocalScale(initialScale);
 }
 

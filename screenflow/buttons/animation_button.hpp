@@ -2,9 +2,9 @@
 
 #include "platform/core/math.hpp"
 #include "platform/core/reflect.hpp"
-#include "platform/core/tween_handle.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/ref.hpp"
+#include "platform/tween/tween_handle.hpp"
 #include "platform/ui/controls/button.hpp"
 #include "platform/ui/events/event_handlers.hpp"
 

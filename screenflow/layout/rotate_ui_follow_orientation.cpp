@@ -1,7 +1,7 @@
 #include "screenflow/layout/rotate_ui_follow_orientation.hpp"
 
-#include "platform/core/tween.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/tween/tween.hpp"
 
 namespace screenflow {
 
@@ -42,12 +42,12 @@ void RotateUIFollowOrientation::OnChangeOrientation(DeviceOrientation orientatio
   }
   for (const auto& object : listObjects) {
     if (!object) continue;
-    const platform::Ref<platform::Transform> transform(object->GetTransform());
+    platform::Transform* transform = &object->GetTransform();  // the binding guards it
     const platform::Vector3 euler = transform->LocalEulerAngles();
     platform::tween::Rotate([transform] { return transform->LocalRotation(); },
                             [transform](platform::Quaternion r) { transform->SetLocalRotation(r); },
                             {euler.x, euler.y, z}, 0.5)
-        .SetTarget(transform.Get(), [transform] { return bool(transform); });
+        .SetTarget(*transform);
   }
 }
 

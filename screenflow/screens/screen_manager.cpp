@@ -8,12 +8,12 @@
 #include <string>
 #include <utility>
 
+#include "framework/assets/prefab_sequences.hpp"
 #include "framework/di/di_extensions.hpp"
 #include "platform/core/awaitables.hpp"
 #include "platform/core/console.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/prefab.hpp"
-#include "platform/media/sequencer/director.hpp"
 #include "screenflow/signals/popup_blur_bg_showed_signal.hpp"
 #include "screenflow/signals/start_loading_new_scene_signal.hpp"
 #include "screenflow/views/i_screen_view.hpp"
@@ -136,7 +136,8 @@ platform::Task<std::shared_ptr<IScreenPresenter>> ScreenManager::InstantiateScre
                                          cls.name, handle.Error()));
   }
   const std::shared_ptr<platform::Prefab> prefab = handle.Result<platform::Prefab>();
-  const SequenceMap sequences = co_await LoadSequences(prefab->Root());
+  const framework::PrefabSequences sequences =
+      co_await framework::PrefabSequences::Load(*gameAssets_, prefab->Root());
   platform::Transform* root = RootOf(*presenter);
   if (root == nullptr) {
     throw std::logic_error(
@@ -144,12 +145,7 @@ platform::Task<std::shared_ptr<IScreenPresenter>> ScreenManager::InstantiateScre
   }
   platform::GameObject& copy =
       platform::Instantiate(prefab->Root(), root, false, [&sequences](platform::Component& c) {
-        // The view's transitions find their sequences when they wake.
-        auto* director = dynamic_cast<platform::media::Director*>(&c);
-        if (director == nullptr || director->SequenceKey().empty()) return;
-        if (const auto it = sequences.find(director->SequenceKey()); it != sequences.end()) {
-          director->SetSequence(it->second);
-        }
+        sequences.Assign(c);  // the view's transitions find their sequences when they wake
       });
   if (auto* view = copy.GetComponent<IScreenView>()) presenter->SetView(view);
   if (presenter->CurrentTransform() == nullptr) {
@@ -159,25 +155,6 @@ platform::Task<std::shared_ptr<IScreenPresenter>> ScreenManager::InstantiateScre
   }
   typeToLoadedScreenPresenter_[&cls] = presenter;
   co_return presenter;
-}
-
-platform::Task<ScreenManager::SequenceMap> ScreenManager::LoadSequences(
-    const platform::GameObject& view) {
-  const auto self = shared_from_this();
-  SequenceMap sequences;
-  for (const platform::media::Director* director :
-       view.GetComponentsInChildren<platform::media::Director>(/*includeInactive=*/true)) {
-    const std::string& key = director->SequenceKey();
-    if (key.empty() || sequences.contains(key)) continue;
-    platform::storage::AssetHandle loading =
-        gameAssets_->LoadAssetAsync<platform::media::SequenceAsset>(key, true, "");
-    const platform::storage::AssetHandle handle = co_await loading;
-    // A sequence that cannot be loaded leaves its player without one (reported by the asset
-    // service; the view then opens and closes at once).
-    sequences.emplace(
-        key, handle.Succeeded() ? handle.Result<platform::media::SequenceAsset>() : nullptr);
-  }
-  co_return sequences;
 }
 
 platform::Task<std::shared_ptr<IScreenPresenter>> ScreenManager::TryGetScreen(

@@ -14,7 +14,6 @@
 #include "platform/core/disposable.hpp"
 #include "platform/di/deps.hpp"
 #include "platform/engine/ref.hpp"
-#include "platform/media/sequencer/sequence_asset.hpp"
 #include "screenflow/screens/i_screen_manager.hpp"
 #include "screenflow/signals/manual_init_screen_signal.hpp"
 #include "screenflow/signals/screen_close_signal.hpp"
@@ -81,12 +80,7 @@ class ScreenManager final : public IScreenManager,
     platform::Task<std::shared_ptr<IScreenPresenter>> creation;
   };
 
-  using SequenceMap =
-      std::unordered_map<std::string, std::shared_ptr<platform::media::SequenceAsset>>;
-
   platform::Task<std::shared_ptr<IScreenPresenter>> InstantiateScreen(const PresenterClass& cls);
-  // The sequences the view's players name, loaded through the asset service.
-  platform::Task<SequenceMap> LoadSequences(const platform::GameObject& view);
   void OnShowScreen(const ScreenShowSignal& signal);
   void OnCloseScreen(const ScreenCloseSignal& signal);
   void OnManualInitScreen(const ManualInitScreenSignal& signal);

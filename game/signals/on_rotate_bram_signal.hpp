@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// The shop pet is to turn.
+struct OnRotateBramSignal {};
+
+}  // namespace game

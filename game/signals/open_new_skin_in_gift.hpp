@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// A gift gave the pet a new skin.
+struct OpenNewSkinInGift {};
+
+}  // namespace game

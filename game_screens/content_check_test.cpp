@@ -1,0 +1,136 @@
+// Everything the game loads: every catalogue entry, every table and every level object, with the
+// rules the levels must keep.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "framework/di/reflection_extensions.hpp"
+#include "game/blueprints/game_blueprints.hpp"
+#include "game_screens/flow/level/level_cutscene_view.hpp"
+#include "game_screens/overlay/dialog_receiver.hpp"
+#include "game_screens/testkit/game_screens_test.hpp"
+#include "game_screens/transition/transition_receiver.hpp"
+#include "metagame/ui/tavex_ui_components.hpp"
+#include "platform/core/console.hpp"
+#include "platform/engine/prefab.hpp"
+#include "platform/media/sequencer/director.hpp"
+#include "platform/media/sequencer/sequence_asset.hpp"
+
+namespace game_screens {
+namespace {
+
+class ContentCheckTest : public testkit::GameScreensTest {
+ protected:
+  ContentCheckTest() {
+    metagame::RegisterTavexUIComponents(engine.Components());
+    Boot();
+  }
+
+  std::string Text(const std::string& path) const {
+    std::ifstream file(std::string(contentDir) + "/" + path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+  }
+
+  platform::storage::AssetHandle Load(const std::string& key) {
+    platform::storage::AssetHandle handle = catalogue->LoadAsset(key);
+    loop.RunUntil([&] { return handle.IsDone(); }, 100);
+    return handle;
+  }
+
+  platform::ConsoleCapture console;
+};
+
+TEST_F(ContentCheckTest, EveryCatalogueEntryLoads) {
+  const auto index = platform::Json::parse(Text("catalogue.json"));
+  for (const auto& [key, entry] : index.items()) {
+    if (entry["type"] == "scene") continue;  // scenes load with the scopes that read them
+    const platform::storage::AssetHandle handle = Load(key);
+    EXPECT_TRUE(handle.Succeeded()) << key << ": " << handle.Error();
+  }
+  EXPECT_TRUE(console.Texts(platform::LogLevel::Error).empty());
+}
+
+TEST_F(ContentCheckTest, EveryGameTableReadsAndTheLevelTableNumbersItsLevels) {
+  framework::ReflectionExtensions::ForEachType(game::GameBlueprints{}, [&]<class T>() {
+    T table;
+    const std::string path =
+        "Resources/BlueprintData/" + std::string(T::BlueprintReader.DataPath()) + ".csv";
+    const std::string csv = Text(path);
+    ASSERT_FALSE(csv.empty()) << path;
+    EXPECT_NO_THROW(table.DeserializeFromCsv(csv).Result()) << path;
+  });
+  game::LevelDataBlueprint levels;
+  levels.DeserializeFromCsv(Text("Resources/BlueprintData/Gameplay/LevelData.csv")).Result();
+  ASSERT_GE(levels.Count(), 8u);
+  int expected = 1;
+  for (const auto& [level, row] : levels) {
+    EXPECT_EQ(level, expected++) << "levels are numbered from 1 without gaps";
+    EXPECT_GE(row.BonusMonth, 1) << level;
+  }
+}
+
+TEST_F(ContentCheckTest, EveryLevelObjectKeepsThePhaseRules) {
+  game::LevelDataBlueprint levels;
+  levels.DeserializeFromCsv(Text("Resources/BlueprintData/Gameplay/LevelData.csv")).Result();
+  std::set<std::string> prefabs;
+  for (const auto& [level, row] : levels) prefabs.insert(row.PrefabName);
+  for (const std::string& key : prefabs) {
+    SCOPED_TRACE(key);
+    const platform::storage::AssetHandle handle = Load(key);
+    ASSERT_TRUE(handle.Succeeded()) << handle.Error();
+    const platform::GameObject& root = handle.Result<platform::Prefab>()->Root();
+    const auto* view = root.GetComponent<flow::LevelCutsceneView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->CutsceneList().contains(0)) << "a level starts at phase 0";
+    EXPECT_TRUE(view->CutsceneList().find(0)->second.outroCutsceneDirector) << "outro in phase 0";
+    for (const auto& [phase, cutscene] : view->CutsceneList()) {
+      SCOPED_TRACE(phase);
+      ASSERT_TRUE(cutscene.introCutSceneDirector);
+      if (cutscene.introCutSceneDirector->Type() == flow::NextActionType::Loop) {
+        EXPECT_TRUE(cutscene.loopCutsceneDirector);
+        EXPECT_FALSE(cutscene.selectableCutsceneList.empty()) << "a choice needs branches";
+      }
+      // A kind that repeats stands in one run at the end of the list (the option screen lists
+      // the repeated kind last).
+      std::map<game::CutSceneOption, int> count;
+      for (const auto& branch : cutscene.selectableCutsceneList) {
+        ASSERT_TRUE(branch);
+        EXPECT_NE(branch->CutSceneConfig().option, game::CutSceneOption::None);
+        EXPECT_FALSE(branch->CutSceneConfig().optionDetail.empty());
+        ++count[branch->CutSceneConfig().option];
+      }
+      const auto& list = cutscene.selectableCutsceneList;
+      for (std::size_t i = 0; i < list.size(); ++i) {
+        if (count[list[i]->CutSceneConfig().option] < 2) continue;
+        for (std::size_t j = i; j < list.size(); ++j) {
+          EXPECT_EQ(list[j]->CutSceneConfig().option, list[i]->CutSceneConfig().option);
+        }
+        break;
+      }
+    }
+    // Every sequence exists, and each marker track names a receiver of its kind.
+    for (const auto* director :
+         root.GetComponentsInChildren<platform::media::Director>(/*includeInactive=*/true)) {
+      SCOPED_TRACE(director->Name());
+      const platform::storage::AssetHandle sequence = Load(director->SequenceKey());
+      ASSERT_TRUE(sequence.Succeeded()) << sequence.Error();
+      for (const auto& track : sequence.Result<platform::media::SequenceAsset>()->Tracks()) {
+        platform::Object* bound = track->ResolveBinding(director->GetBinding(*track));
+        if (dynamic_cast<const overlay::DialogTracker*>(track.get())) {
+          EXPECT_NE(dynamic_cast<overlay::DialogReceiver*>(bound), nullptr) << track->Name();
+        } else if (dynamic_cast<const transition::TransitionTracker*>(track.get())) {
+          EXPECT_NE(dynamic_cast<transition::TransitionReceiver*>(bound), nullptr) << track->Name();
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace game_screens

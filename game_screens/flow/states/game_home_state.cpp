@@ -1,0 +1,25 @@
+#include "game_screens/flow/states/game_home_state.hpp"
+
+namespace game_screens::flow {
+
+GameHomeState::GameHomeState(std::shared_ptr<transition::ITransitionManager> transitionManager,
+                             std::shared_ptr<screenflow::IScreenManager> screenManager,
+                             std::shared_ptr<LevelManager> levelManager,
+                             std::shared_ptr<NextGameStateHandler> nextGameStateHandler)
+    : transitionManager_(std::move(transitionManager)),
+      screenManager_(std::move(screenManager)),
+      levelManager_(std::move(levelManager)),
+      nextGameStateHandler_(std::move(nextGameStateHandler)) {}
+
+void GameHomeState::Enter() { EnterAsync().Forget(); }
+
+platform::Task<> GameHomeState::EnterAsync() {
+  const auto levelManager = levelManager_;
+  levelManager->DestroyCurrentLevel();
+  nextGameStateHandler_->SetActiveSubContext(false, true, false, false, false);
+  co_await transitionManager_->HideTransition();
+  // The home screen opens here once it exists; the next level loads behind it meanwhile.
+  levelManager->PreLoadCurrentLevel();
+}
+
+}  // namespace game_screens::flow

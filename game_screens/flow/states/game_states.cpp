@@ -1,0 +1,40 @@
+#include "game_screens/flow/states/game_states.hpp"
+
+#include "framework/di/reflection_extensions.hpp"
+#include "game_screens/flow/states/bad_cut_scene_state.hpp"
+#include "game_screens/flow/states/create_character_state.hpp"
+#include "game_screens/flow/states/evaluate_next_action_state.hpp"
+#include "game_screens/flow/states/evaluate_next_game_state.hpp"
+#include "game_screens/flow/states/game_end_state.hpp"
+#include "game_screens/flow/states/game_home_state.hpp"
+#include "game_screens/flow/states/good_cut_scene_state.hpp"
+#include "game_screens/flow/states/hybrid_cut_scene_state.hpp"
+#include "game_screens/flow/states/intro_cut_scene_state.hpp"
+#include "game_screens/flow/states/level_gameplay_state.hpp"
+#include "game_screens/flow/states/loop_cut_scene_state.hpp"
+#include "game_screens/flow/states/outro_cut_scene_state.hpp"
+#include "game_screens/flow/states/pre_cut_scene_state.hpp"
+#include "game_screens/flow/states/running_bramblet_state.hpp"
+#include "game_screens/flow/states/select_family_state.hpp"
+
+namespace game_screens::flow {
+namespace {
+
+// Every game state class, as type discovery would find them.
+using GameStateTypes =
+    platform::di::Types<CreateCharacterState, SelectFamilyState, GameHomeState,
+                        EvaluateNextGameState, LevelGameplayState, RunningBrambletState,
+                        GameEndState, PreCutSceneState, IntroCutSceneState, LoopCutSceneState,
+                        EvaluateNextActionState, GoodCutSceneState, BadCutSceneState,
+                        HybridCutSceneState, OutroCutSceneState>;
+
+}  // namespace
+
+GameStates MakeGameStates(framework::IDependencyContainer& container) {
+  GameStates states;
+  framework::ReflectionExtensions::ForEachType(
+      GameStateTypes{}, [&]<class T>() { states.states.push_back(container.Instantiate<T>()); });
+  return states;
+}
+
+}  // namespace game_screens::flow

@@ -1,0 +1,57 @@
+#include "game_screens/game_screens_components.hpp"
+
+#include "framework/tracks/event/event_method_registry.hpp"
+#include "game_screens/flow/cutscene/intro_cut_scene_director.hpp"
+#include "game_screens/flow/cutscene/loop_cutscene_director.hpp"
+#include "game_screens/flow/cutscene/outro_cut_scene_director.hpp"
+#include "game_screens/flow/cutscene/select_cutscene_director.hpp"
+#include "game_screens/flow/level/level_cutscene_view.hpp"
+#include "game_screens/flow/scopes/main_scene_scope.hpp"
+#include "game_screens/flow/states/next_game_state_handler.hpp"
+#include "game_screens/overlay/dialog_receiver.hpp"
+#include "game_screens/overlay/dialog_view.hpp"
+#include "game_screens/overlay/root_overlay_ui.hpp"
+#include "game_screens/overlay/root_ui_overlay_effect.hpp"
+#include "game_screens/overlay/screen_position_view.hpp"
+#include "game_screens/transition/simple_transition_view.hpp"
+#include "game_screens/transition/text_transition_view.hpp"
+#include "game_screens/transition/title_transition_view.hpp"
+#include "game_screens/transition/transition_receiver.hpp"
+#include "game_screens/ui_delay_appear.hpp"
+#include "platform/ui/core/canvas_group.hpp"
+
+namespace game_screens {
+
+void RegisterGameScreensComponents(platform::ComponentRegistry& registry,
+                                   platform::media::SequenceTypes& sequences) {
+  registry.Register<overlay::RootOverlayUI>();
+  registry.Register<overlay::ScreenPositionView>();
+  registry.Register<overlay::RootUIOverlayEffect>();
+  registry.Register<overlay::DialogView>();
+  registry.Register<overlay::DialogReceiver>();
+  registry.Register<transition::TitleTransitionView>();
+  registry.Register<transition::TextTransitionView>();
+  registry.Register<transition::SimpleTransitionView>();
+  registry.Register<transition::TransitionReceiver>();
+  registry.Register<UIDelayAppear>();
+  registry.Register<flow::MainSceneScope>();
+  registry.Register<flow::NextGameStateHandler>();
+  registry.Register<flow::LevelCutsceneView>();
+  registry.Register<flow::IntroCutSceneDirector>();
+  registry.Register<flow::LoopCutsceneDirector>();
+  registry.Register<flow::OutroCutSceneDirector>();
+  registry.Register<flow::SelectCutsceneDirector>();
+
+  sequences.RegisterTrack<transition::TransitionTracker>();
+  sequences.RegisterMarker<transition::TransitionMarker>();
+  sequences.RegisterMarker<transition::HideTransitionMaker>();
+  sequences.RegisterTrack<overlay::DialogTracker>();
+  sequences.RegisterMarker<overlay::DialogMarker>();
+  sequences.RegisterMarker<overlay::HideDialogMarker>();
+
+  // The transition covers show and hide themselves from their sequences.
+  framework::EventMethodRegistry::Instance().Register<platform::ui::CanvasGroup>(
+      "SetAlpha", &platform::ui::CanvasGroup::SetAlpha);
+}
+
+}  // namespace game_screens

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "framework/di/kovix_extensions.hpp"
+#include "framework/pools/object_pool_manager.hpp"
+#include "framework/tracks/custom_tracks.hpp"
+#include "game/data/bramblet_data_state_controller.hpp"
+#include "game/utilities/dialog_content_converter.hpp"
+#include "game_screens/game_screens_components.hpp"
+#include "game_screens/overlay/dialog_system.hpp"
+#include "game_screens/overlay/root_overlay_ui.hpp"
+#include "game_screens/transition/transition_manager.hpp"
+#include "platform/engine/material_loader.hpp"
+#include "platform/storage/resources.hpp"
+#include "screenflow/testing/screen_flow_test.hpp"
+
+namespace game_screens::testkit {
+
+// A headless game over the game's own content with the overlay canvas, the transition manager
+// and the speech bubbles in the project scope, the pet's record and its dialog formatter.
+class GameScreensTest : public screenflow::testkit::ScreenFlowTest {
+ protected:
+  GameScreensTest() {
+    UseContent();
+    framework::RegisterCustomTracks(*sequenceTypes);
+    RegisterGameScreensComponents(engine.Components(), *sequenceTypes);
+  }
+
+  void Boot(const std::string& scene = "Main") {
+    platform::GameObject& kept = engine.CreateGameObject("Project");
+    engine.Scenes().DontDestroyOnLoad(kept);
+    const auto extra = configureProject;
+    configureProject = [this, extra, &kept](platform::di::ContainerBuilder& builder) {
+      using platform::di::Lifetime;
+      builder.RegisterInstance(std::make_shared<platform::storage::Resources>(
+          std::filesystem::path(contentDir) / "Resources"));
+      builder.Register<framework::ObjectPoolManager>(Lifetime::Singleton).AsSelf();
+      builder.Register<game::BrambletDataState>(Lifetime::Singleton).AsSelf();
+      builder.Register<game::BrambletDataStateController>(Lifetime::Singleton).AsSelf();
+      builder.Register<game::DialogContentConverter>(Lifetime::Singleton).AsSelf();
+      framework::KovixExtensions::RegisterComponentInNewPrefabResource<overlay::RootOverlayUI>(
+          builder, "RootOverlayUI", Lifetime::Singleton, &kept.GetTransform());
+      builder.Register<transition::TransitionManager>(Lifetime::Singleton)
+          .AsImplementedInterfaces()
+          .AsSelf();
+      builder.Register<overlay::DialogSystem>(Lifetime::Singleton)
+          .AsImplementedInterfaces()
+          .AsSelf();
+      if (extra) extra(builder);
+    };
+    catalogue = Catalogue();
+    BootProject(scene);
+  }
+
+  std::shared_ptr<platform::storage::AssetCatalogue> Catalogue() {
+    auto loaders = platform::storage::AssetLoaderRegistry::WithDefaults();
+    platform::RegisterPrefabLoader(loaders, engine);
+    platform::RegisterMaterialLoader(loaders);
+    platform::ui::RegisterSpriteLoader(loaders);
+    platform::media::RegisterSequenceLoader(loaders, sequenceTypes);
+    return std::make_shared<platform::storage::AssetCatalogue>(
+        platform::storage::CatalogueIndex::Load(contentDir), std::move(loaders), loop);
+  }
+
+  transition::ITransitionManager& Transitions() {
+    return *Resolve<transition::ITransitionManager>();
+  }
+  overlay::RootOverlayUI& Overlay() { return *Resolve<overlay::RootOverlayUI>(); }
+
+  std::shared_ptr<platform::media::SequenceTypes> sequenceTypes =
+      std::make_shared<platform::media::SequenceTypes>();
+};
+
+}  // namespace game_screens::testkit
