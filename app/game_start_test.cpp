@@ -72,12 +72,12 @@ TEST_F(GameStartTest, StartsFromTheLoadingSceneToTheMainSceneAndCountsEachLaunch
   int openTime = 0;
   ASSERT_TRUE(Run([&](ProjectScope& scope, PlatformHost&) {
     openTime = scope.Container()->Resolve<metagame::TavexGameSessionDataController>()->OpenTime();
+    EXPECT_EQ(screenflow::SceneDirector::CurrentSceneName(), "1.MainScene");
     // The tables and the records are both in: the inventory knows its default items.
     EXPECT_TRUE(
         scope.Container()->Resolve<metagame::TavexInventoryDataController>()->HasItem("hat_none"));
   }));
   EXPECT_EQ(openTime, 1);
-  EXPECT_EQ(screenflow::SceneDirector::CurrentSceneName(), "1.MainScene");
   EXPECT_TRUE(capture.Contains("Game Loading Time: "));
   EXPECT_TRUE(capture.Contains("Loading Main Scene Time: "));
   EXPECT_TRUE(capture.Texts(platform::LogLevel::Exception).empty());
