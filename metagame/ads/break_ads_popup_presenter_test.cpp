@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "metagame/ui/tavex_ui_test.hpp"
+#include "platform/core/console.hpp"
 #include "services/ads/ad_service_kovix.hpp"
 #include "services/ads/ad_signals.hpp"
 
@@ -27,8 +28,10 @@ class BreakAdsPopupTest : public testing::TavexUiTest {
 };
 
 TEST_F(BreakAdsPopupTest, ClosesWhenTheInterstitialIsDisplayedOrAfterTwoSecondsOfGameTime) {
+  platform::ConsoleCapture console;
   auto popup = Open();
   ASSERT_TRUE(IsOpen(*popup));
+  EXPECT_TRUE(console.Texts(platform::LogLevel::Warning).empty());  // the view is complete
   Bus().Fire(services::InterstitialAdDisplayedSignal("inter"));
   Step();
   EXPECT_FALSE(IsOpen(*popup));

@@ -314,17 +314,11 @@ bool TavexAdServiceWrapper::ShowInterstitialAd(const std::string& place,
 
 platform::Task<> TavexAdServiceWrapper::ShowAfterBreakAds(std::shared_ptr<IAdServices> service,
                                                           std::string place) {
-  try {
-    auto opening = screenManager_->OpenScreen<BreakAdsPopupPresenter>();
-    co_await opening;
-    auto pause = platform::Delay(0.5, platform::DelayType::UnscaledDeltaTime, lifetime_.Token());
-    co_await pause;
-  } catch (const platform::OperationCanceledException&) {
-    throw;
-  } catch (const std::exception& error) {
-    // The popup is only a lead-in: the ad the caller was promised still comes.
-    logService_->Exception(error);
-  }
+  // A popup that cannot be made opens as none: the ad the caller was promised still comes.
+  auto opening = screenManager_->OpenScreen<BreakAdsPopupPresenter>();
+  co_await opening;
+  auto pause = platform::Delay(0.5, platform::DelayType::UnscaledDeltaTime, lifetime_.Token());
+  co_await pause;
   InternalShowInterstitial(*service, place);
 }
 

@@ -20,8 +20,9 @@ class TavexUiTest : public screenflow::testkit::ScreenFlowTest {
 
   // A copy of the catalogue's prefab `key` under the canvas's show root.
   platform::GameObject& Place(const std::string& key) {
-    platform::storage::AssetHandle handle = catalogue->LoadAsset(key);
-    handle.WaitForCompletion();
+    platform::storage::AssetHandle handle =
+        Resolve<framework::IGameAssets>()->LoadAssetAsync<platform::Prefab>(key);
+    loop.RunUntil([&] { return handle.IsDone(); }, 100);
     EXPECT_TRUE(handle.Succeeded()) << handle.Error();
     return platform::Instantiate(handle.Result<platform::Prefab>()->Root(),
                                  Canvas().RootUIShowTransform());

@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "metagame/ui/tavex_ui_test.hpp"
+#include "platform/core/console.hpp"
+
+namespace metagame {
+namespace {
+
+class TavexUiContentTest : public testing::TavexUiTest {
+ protected:
+  TavexUiContentTest() { Boot(); }
+};
+
+TEST_F(TavexUiContentTest, EveryMetaGamePrefabLoadsAndWakesWithoutAnErrorLine) {
+  platform::ConsoleCapture console;
+  for (const char* key : {"BreakAdsPopupView", "TavexToast", "TavexFlyingAnimationItem",
+                          "TavexCurrencyCoin", "TavexBlendButton", "TavexOnOffButton"}) {
+    SCOPED_TRACE(key);
+    platform::storage::AssetHandle handle = catalogue->LoadAsset(key);
+    handle.WaitForCompletion();
+    ASSERT_TRUE(handle.Succeeded()) << handle.Error();
+    // The counter wakes only with the inventory, the view only through the screen manager (which
+    // gives it its sequences): their own tests place them.
+    const std::string_view name = key;
+    if (name == "TavexCurrencyCoin" || name == "BreakAdsPopupView") continue;
+    Place(key);
+  }
+  Step(2);
+  EXPECT_TRUE(console.Texts(platform::LogLevel::Error).empty());
+  EXPECT_TRUE(console.Texts(platform::LogLevel::Warning).empty());
+}
+
+}  // namespace
+}  // namespace metagame
