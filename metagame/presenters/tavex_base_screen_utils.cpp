@@ -2,18 +2,24 @@
 
 #include "framework/di/di_extensions.hpp"
 #include "metagame/presenters/button_click.hpp"
+#include "platform/core/runtime.hpp"
 #include "platform/engine/ref.hpp"
 #include "screenflow/screens/scene_director.hpp"
 
 namespace metagame {
 
+TavexBaseScreenUtils::State& TavexBaseScreenUtils::CurrentState() {
+  return platform::Runtime::Current().State<State>();
+}
+
+TavexBaseScreenUtils* TavexBaseScreenUtils::Instance() { return CurrentState().instance.get(); }
+
 void TavexBaseScreenUtils::Init() {
-  if (instance_ && !instance_->analyticService_.expired() && !instance_->soundServices_.expired()) {
-    return;
-  }
+  State& state = CurrentState();
+  if (state.instance) return;
   auto container = framework::DIExtensions::GetCurrentContainer();
-  instance_.reset(new TavexBaseScreenUtils(container->Resolve<services::IAnalyticServices>(),
-                                           container->Resolve<TavexSoundServices>()));
+  state.instance.reset(new TavexBaseScreenUtils(container->Resolve<services::IAnalyticServices>(),
+                                                container->Resolve<TavexSoundServices>()));
 }
 
 void TavexBaseScreenUtils::BindOnClickButton(const std::string& screenName,
@@ -28,8 +34,9 @@ void TavexBaseScreenUtils::OnClickButton(const std::string& screenName,
                                          const platform::ui::Button& button) {
   std::string screen = screenflow::SceneDirector::CurrentSceneName() + "/" + screenName;
   Init();
-  if (auto sound = instance_->soundServices_.lock()) sound->PlaySoundClick();
-  if (auto analytics = instance_->analyticService_.lock()) {
+  TavexBaseScreenUtils& utils = *Instance();
+  if (auto sound = utils.soundServices_.lock()) sound->PlaySoundClick();
+  if (auto analytics = utils.analyticService_.lock()) {
     analytics->Track(ButtonClick(std::move(screen), button.Name()));
   }
 }

@@ -10,13 +10,14 @@
 
 namespace metagame {
 
-// Gives the buttons of template screens their click sound and ButtonClick event. One object for
-// the run, made by the first template presenter; its services come from the current scene's
-// container when it is made. They are held weakly: once the project scope that owns them is gone
-// (a new game in the same process) the next Init makes the object again.
+// Gives the buttons of template screens their click sound and ButtonClick event. One object per
+// game (per runtime), made by the first template presenter; its services come from the current
+// scene's container when it is made and are never resolved again. They are held weakly, so the
+// object keeps no service of a project scope alive.
 class TavexBaseScreenUtils {
  public:
-  static TavexBaseScreenUtils* Instance() { return instance_.get(); }
+  // The object of the current game, or null before the first Init.
+  static TavexBaseScreenUtils* Instance();
   static void Init();
 
   // One click listener per button, carrying the screen's class name.
@@ -30,7 +31,11 @@ class TavexBaseScreenUtils {
 
   static void OnClickButton(const std::string& screenName, const platform::ui::Button& button);
 
-  static inline std::unique_ptr<TavexBaseScreenUtils> instance_;
+  struct State {
+    std::unique_ptr<TavexBaseScreenUtils> instance;
+  };
+  static State& CurrentState();
+
   std::weak_ptr<services::IAnalyticServices> analyticService_;
   std::weak_ptr<TavexSoundServices> soundServices_;
 };
