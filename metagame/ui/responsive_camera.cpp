@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/input/screen.hpp"
-
 namespace metagame {
 namespace {
 
@@ -16,9 +14,8 @@ void ResponsiveCamera::Awake() {
   cam = GetComponent<platform::media::Camera>();
   if (!cam) return;
   authoredSize_ = cam->OrthographicSize();
-  const auto& screen = platform::input::Screen::Current();
-  _lastScreenWidth = screen.Width();
-  _lastScreenHeight = screen.Height();
+  _lastScreenWidth = cam->PixelWidth();
+  _lastScreenHeight = cam->PixelHeight();
   FitCamera();
   if (_autoAddCameraEdgeCollider) {
     _edgeCollider2D = GetComponent<platform::media::EdgeCollider2D>();
@@ -28,10 +25,11 @@ void ResponsiveCamera::Awake() {
 
 void ResponsiveCamera::Update() {
   if (!cam) return;
-  const auto& screen = platform::input::Screen::Current();
-  if (screen.Width() == _lastScreenWidth && screen.Height() == _lastScreenHeight) return;
-  _lastScreenWidth = screen.Width();
-  _lastScreenHeight = screen.Height();
+  const int width = cam->PixelWidth();
+  const int height = cam->PixelHeight();
+  if (width == _lastScreenWidth && height == _lastScreenHeight) return;
+  _lastScreenWidth = width;
+  _lastScreenHeight = height;
   FitCamera();
   if (_autoAddCameraEdgeCollider) SetEdgePoints();
 }
