@@ -1,7 +1,11 @@
 #include "game_screens/ui_delay_appear.hpp"
 
 #include "platform/core/awaitables.hpp"
+#if __has_include("platform/tween/tween.hpp")
+#include "platform/tween/tween.hpp"
+#else
 #include "platform/core/tween.hpp"
+#endif
 
 namespace game_screens {
 
@@ -31,11 +35,16 @@ void UIDelayAppear::Hide() {
   canvasGroup->SetBlocksRaycasts(true);
   canvasGroup->SetAlpha(1);
   const platform::Ref<platform::ui::CanvasGroup> group = canvasGroup;
-  platform::tween::To([group] { return group->Alpha(); }, [group](float a) { group->SetAlpha(a); },
+  platform::tween::To([group] { return group ? group->Alpha() : 0.0f; },
+                      [group](float a) {
+                        if (group) group->SetAlpha(a);
+                      },
                       0.0f, duration)
       .SetUpdate(true)
-      .SetTarget(group.Get(), [group] { return bool(group); })
-      .OnComplete([group] { group->SetBlocksRaycasts(false); });
+      .SetTarget(group.Get())
+      .OnComplete([group] {
+        if (group) group->SetBlocksRaycasts(false);
+      });
 }
 
 platform::Task<> UIDelayAppear::FadeIn(platform::CancellationToken token) {
@@ -46,11 +55,16 @@ platform::Task<> UIDelayAppear::FadeIn(platform::CancellationToken token) {
   }
   const platform::Ref<platform::ui::CanvasGroup> group = canvasGroup;
   if (!group) co_return;
-  platform::tween::To([group] { return group->Alpha(); }, [group](float a) { group->SetAlpha(a); },
+  platform::tween::To([group] { return group ? group->Alpha() : 0.0f; },
+                      [group](float a) {
+                        if (group) group->SetAlpha(a);
+                      },
                       1.0f, duration)
       .SetUpdate(true)
-      .SetTarget(group.Get(), [group] { return bool(group); })
-      .OnComplete([group] { group->SetBlocksRaycasts(true); });
+      .SetTarget(group.Get())
+      .OnComplete([group] {
+        if (group) group->SetBlocksRaycasts(true);
+      });
 }
 
 }  // namespace game_screens
