@@ -1,5 +1,14 @@
 #include "game_screens/game_screens_components.hpp"
 
+// Where the engine keeps the field readers and the track and marker readers apart from its
+// headers, registering code includes them.
+#if __has_include("platform/engine/component_fields_json.hpp")
+#include "platform/engine/component_fields_json.hpp"
+#endif
+#if __has_include("platform/media/sequencer/sequence_types_json.hpp")
+#include "platform/media/sequencer/sequence_types_json.hpp"
+#endif
+
 #include "framework/tracks/event/event_method_registry.hpp"
 #include "game_screens/flow/cutscene/intro_cut_scene_director.hpp"
 #include "game_screens/flow/cutscene/loop_cutscene_director.hpp"

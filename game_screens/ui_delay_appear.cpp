@@ -31,7 +31,10 @@ void UIDelayAppear::Hide() {
   canvasGroup->SetBlocksRaycasts(true);
   canvasGroup->SetAlpha(1);
   const platform::Ref<platform::ui::CanvasGroup> group = canvasGroup;
-  platform::tween::To([group] { return group->Alpha(); }, [group](float a) { group->SetAlpha(a); },
+  platform::tween::To([group] { return group ? group->Alpha() : 0.0f; },
+                      [group](float a) {
+                        if (group) group->SetAlpha(a);
+                      },
                       0.0f, duration)
       .SetUpdate(true)
       .SetTarget(*group)
@@ -46,7 +49,10 @@ platform::Task<> UIDelayAppear::FadeIn(platform::CancellationToken token) {
   }
   const platform::Ref<platform::ui::CanvasGroup> group = canvasGroup;
   if (!group) co_return;
-  platform::tween::To([group] { return group->Alpha(); }, [group](float a) { group->SetAlpha(a); },
+  platform::tween::To([group] { return group ? group->Alpha() : 0.0f; },
+                      [group](float a) {
+                        if (group) group->SetAlpha(a);
+                      },
                       1.0f, duration)
       .SetUpdate(true)
       .SetTarget(*group)

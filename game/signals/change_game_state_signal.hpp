@@ -7,7 +7,7 @@ namespace game {
 // Asks the game state machine for the state of its type.
 struct ChangeGameStateSignal {
   // The game state to enter.
-  platform::di::TypeKey Type = nullptr;
+  platform::di::TypeKey Type{};
 };
 
 }  // namespace game

@@ -1,5 +1,9 @@
 #include "game_screens/overlay/dialog_view.hpp"
 
+#if __has_include("platform/engine/component_fields_json.hpp")
+#include "platform/engine/component_fields_json.hpp"
+#endif
+
 #include <gtest/gtest.h>
 
 #include <vector>

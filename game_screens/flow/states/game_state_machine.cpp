@@ -41,7 +41,7 @@ void GameStateMachine::Initialize() {
 }
 
 void GameStateMachine::OnTransitionGameStateHandler(const game::ChangeGameStateSignal& signal) {
-  if (signal.Type != nullptr) TransitionTo(signal.Type);
+  if (signal.Type) TransitionTo(signal.Type);
 }
 
 }  // namespace game_screens::flow
