@@ -17,22 +17,21 @@ namespace {
 class AdFeedbackTest : public ::testing::Test {
  protected:
   AdFeedbackTest() {
-    eventSystem = &world.engine.CreateGameObject("EventSystem")
-                       .AddComponent<platform::ui::EventSystem>();
+    eventSystem =
+        &world.engine.CreateGameObject("EventSystem").AddComponent<platform::ui::EventSystem>();
     world.Initialize();
   }
   bool InputOn() const { return eventSystem->Enabled(); }
 
-  testing::MetaCoreScope world{{}, [](platform::di::ContainerBuilder& builder) {
-                                 services::AdServiceKovix::DeclareAdSignals(builder);
-                                 builder.Register<LockInputService>(
-                                     platform::di::Lifetime::Singleton)
-                                     .AsImplementedInterfaces()
-                                     .AsSelf();
-                                 builder.Register<TavexHandleSoundWhenOpenAdsServices>(
-                                     platform::di::Lifetime::Singleton)
-                                     .AsImplementedInterfaces();
-                               }};
+  testing::MetaCoreScope world{
+      {}, [](platform::di::ContainerBuilder& builder) {
+        services::AdServiceKovix::DeclareAdSignals(builder);
+        builder.Register<LockInputService>(platform::di::Lifetime::Singleton)
+            .AsImplementedInterfaces()
+            .AsSelf();
+        builder.Register<TavexHandleSoundWhenOpenAdsServices>(platform::di::Lifetime::Singleton)
+            .AsImplementedInterfaces();
+      }};
   platform::ui::EventSystem* eventSystem = nullptr;
 };
 

@@ -57,25 +57,20 @@ class AnalyticHandlerTest : public ::testing::Test {
 
   std::shared_ptr<services::testing::RecordingAnalytics> analytics =
       std::make_shared<services::testing::RecordingAnalytics>();
-  testing::MetaCoreScope world{{}, [this](platform::di::ContainerBuilder& builder) {
-                                 services::AdServiceKovix::DeclareAdSignals(builder);
-                                 framework::SignalBusKovix::DeclareSignal<
-                                     services::OnIAPPurchaseSuccessSignal>(builder);
-                                 framework::SignalBusKovix::DeclareSignal<
-                                     services::OnIAPPurchaseFailedSignal>(builder);
-                                 framework::SignalBusKovix::DeclareSignal<
-                                     screenflow::ScreenShowSignal>(builder);
-                                 builder.RegisterInstance<services::IAnalyticServices>(analytics);
-                                 builder.Register<SorvikAnalyticEventFactory>(
-                                     platform::di::Lifetime::Singleton)
-                                     .AsImplementedInterfaces();
-                                 builder.Register<SorvikLocalData>(
-                                     platform::di::Lifetime::Singleton).AsSelf();
-                                 builder.Register<SorvikAnalyticHandler>(
-                                     platform::di::Lifetime::Singleton)
-                                     .AsImplementedInterfaces()
-                                     .AsSelf();
-                               }};
+  testing::MetaCoreScope world{
+      {}, [this](platform::di::ContainerBuilder& builder) {
+        services::AdServiceKovix::DeclareAdSignals(builder);
+        framework::SignalBusKovix::DeclareSignal<services::OnIAPPurchaseSuccessSignal>(builder);
+        framework::SignalBusKovix::DeclareSignal<services::OnIAPPurchaseFailedSignal>(builder);
+        framework::SignalBusKovix::DeclareSignal<screenflow::ScreenShowSignal>(builder);
+        builder.RegisterInstance<services::IAnalyticServices>(analytics);
+        builder.Register<SorvikAnalyticEventFactory>(platform::di::Lifetime::Singleton)
+            .AsImplementedInterfaces();
+        builder.Register<SorvikLocalData>(platform::di::Lifetime::Singleton).AsSelf();
+        builder.Register<SorvikAnalyticHandler>(platform::di::Lifetime::Singleton)
+            .AsImplementedInterfaces()
+            .AsSelf();
+      }};
 };
 
 TEST_F(AnalyticHandlerTest, EachSignalBecomesItsEvents) {
@@ -85,7 +80,8 @@ TEST_F(AnalyticHandlerTest, EachSignalBecomesItsEvents) {
     std::vector<std::string> events;
   };
   const std::vector<Case> cases = {
-      {"banner loaded", [](auto& bus) { bus.template Fire<services::BannerAdLoadedSignal>(); },
+      {"banner loaded",
+       [](auto& bus) { bus.template Fire<services::BannerAdLoadedSignal>(); },
        {"BannerShown{}", "BannerLoad{}"}},
       {"banner failed",
        [](auto& bus) { bus.Fire(services::BannerAdLoadFailedSignal("b", "no fill")); },
@@ -95,15 +91,15 @@ TEST_F(AnalyticHandlerTest, EachSignalBecomesItsEvents) {
        {"InterstitialAdEligible{placememt=\"BtnExit\"}", "custom:Inters_Eligible_BtnExit"}},
       {"interstitial displayed",
        [](auto& bus) { bus.Fire(services::InterstitialAdDisplayedSignal("BtnExit")); },
-       {"InterstitialAdDisplayed{placememt=\"BtnExit\",level=1}",
-        "custom:Inters_Display_BtnExit"}},
+       {"InterstitialAdDisplayed{placememt=\"BtnExit\",level=1}", "custom:Inters_Display_BtnExit"}},
       {"interstitial load failed",
        [](auto& bus) { bus.Fire(services::InterstitialAdLoadFailedSignal("h", "timeout", 900)); },
        {"InterstitialAdLoadFailed{placememt=\"h\",message=\"timeout\",loadingMilis=900}"}},
       {"interstitial closed",
        [](auto& bus) { bus.Fire(services::InterstitialAdClosedSignal("h")); },
        {"InterstitialAdClosed{placememt=\"h\"}"}},
-      {"rewarded eligible", [](auto& bus) { bus.Fire(services::RewardedAdEligibleSignal("x2")); },
+      {"rewarded eligible",
+       [](auto& bus) { bus.Fire(services::RewardedAdEligibleSignal("x2")); },
        {"RewardedAdEligible{placememt=\"x2\"}", "custom:Reward_Eligible_x2"}},
       {"rewarded displayed",
        [](auto& bus) { bus.Fire(services::RewardedAdDisplayedSignal("x2")); },
@@ -112,12 +108,13 @@ TEST_F(AnalyticHandlerTest, EachSignalBecomesItsEvents) {
        [](auto& bus) { bus.Fire(services::RewardedAdLoadedSignal("x2", 350, nullptr)); },
        {"RewardedAdLoaded{placememt=\"x2\",loadingMilis=350}"}},
       {"rewarded show failed",
-       [](auto& bus) { bus.Fire(services::RewardedAdShowFailedSignal("x2", "gone")); },
+       [](auto& bus) { bus.Fire(services::RewardedAdShowFailedSignal("x2", "gone", nullptr)); },
        {"RewardedAdShowFail{placememt=\"x2\"}"}},
       {"rewarded completed",
        [](auto& bus) { bus.Fire(services::RewardedAdCompletedSignal("x2")); },
        {"RewardedAdCompleted{placememt=\"x2\"}"}},
-      {"rewarded skipped", [](auto& bus) { bus.Fire(services::RewardedSkippedSignal("x2")); },
+      {"rewarded skipped",
+       [](auto& bus) { bus.Fire(services::RewardedSkippedSignal("x2")); },
        {"RewardedSkipped{placememt=\"x2\"}"}},
       {"rewarded interstitial (unnamed, dropped)",
        [](auto& bus) { bus.Fire(services::RewardedInterstitialAdCompletedSignal("ri")); },
@@ -132,13 +129,20 @@ TEST_F(AnalyticHandlerTest, EachSignalBecomesItsEvents) {
        {"IapTransactionDidSucceed{Receipt=\"\",CurrencyCode=\"USD\",Price=2.99,"
         "OfferSku=\"pack_1\"}"}},
       {"purchase failed",
-       [](auto& bus) { bus.Fire(services::OnIAPPurchaseFailedSignal{"pack_1", "cancelled"}); },
+       [](auto& bus) {
+         bus.Fire(services::OnIAPPurchaseFailedSignal{"pack_1", "cancelled"});
+       },
        {"IapTransactionDidFail{ErrorMessage=\"cancelled\",OfferSku=\"pack_1\"}"}},
-      {"tutorial", [](auto& bus) { bus.Fire(TutorialCompletionSignal{true, "intro"}); },
+      {"tutorial",
+       [](auto& bus) {
+         bus.Fire(TutorialCompletionSignal{true, "intro"});
+       },
        {"TutorialCompletion{success=true,tutorialId=\"intro\"}"}},
-      {"level 50 started", [](auto& bus) { bus.Fire(LevelStartedSignal(50)); },
+      {"level 50 started",
+       [](auto& bus) { bus.Fire(LevelStartedSignal(50)); },
        {"LevelStart{level=50,gold=0,worldId=0,timeStamp=null}", "custom:play_level_50"}},
-      {"level 51 started", [](auto& bus) { bus.Fire(LevelStartedSignal(51)); },
+      {"level 51 started",
+       [](auto& bus) { bus.Fire(LevelStartedSignal(51)); },
        {"LevelStart{level=51,gold=0,worldId=0,timeStamp=null}"}},
   };
   for (const auto& c : cases) {
@@ -160,10 +164,11 @@ TEST_F(AnalyticHandlerTest, LevelEndsCountCheckpointsOncePerLevel) {
   const std::string stamp = std::to_string(now);
 
   win(20, 1);
-  EXPECT_EQ(Tracked(), (std::vector<std::string>{
-                           "LevelEnd{level=20,status=\"win\",worldId=0,timePlay=30.0,timerStamp=" +
-                               stamp + "}",
-                           "FirstWin{level=20,timeSpent=30}", "custom:checkpoint_20"}));
+  EXPECT_EQ(
+      Tracked(),
+      (std::vector<std::string>{
+          "LevelEnd{level=20,status=\"win\",worldId=0,timePlay=30.0,timerStamp=" + stamp + "}",
+          "FirstWin{level=20,timeSpent=30}", "custom:checkpoint_20"}));
   win(20, 2);  // neither a first win nor a new checkpoint
   EXPECT_EQ(Tracked().size(), 1u);
   win(21, 1);  // past the last checkpoint
@@ -176,12 +181,12 @@ TEST_F(AnalyticHandlerTest, LevelEndsCountCheckpointsOncePerLevel) {
 
   levels->GetLevelData(7)->LoseCount = 2;
   world.bus->Fire(LevelEndedSignal{7, false, 40, {}});
-  EXPECT_EQ(Tracked(),
-            (std::vector<std::string>{
-                "custom:level_fail{\"level\":7,\"time_spent\":40,\"failcount\":2,\"timestamp\":" +
-                    stamp + "}",
-                "LevelEnd{level=7,status=\"lose\",worldId=0,timePlay=40.0,timerStamp=" + stamp +
-                    "}"}));
+  EXPECT_EQ(
+      Tracked(),
+      (std::vector<std::string>{
+          "custom:level_fail{\"level\":7,\"time_spent\":40,\"failcount\":2,\"timestamp\":" + stamp +
+              "}",
+          "LevelEnd{level=7,status=\"lose\",worldId=0,timePlay=40.0,timerStamp=" + stamp + "}"}));
   EXPECT_EQ(world.Get<SorvikLocalData>()->PassedLevels, (std::set<std::int32_t>{5, 20, 21}));
 }
 

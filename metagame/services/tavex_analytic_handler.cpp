@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "screenflow/screens/presenter_class.hpp"
 #include "services/analytics/common_events.hpp"
 
 namespace metagame {
@@ -106,7 +107,9 @@ void TavexAnalyticHandler::SetProperty(const std::string& name, services::EventV
   analyticServices_->UserProperties().Set(name, std::move(value));
 }
 
-int TavexAnalyticHandler::CurrentLevel() { return levelDataController_->GetCurrentLevelData()->Level; }
+int TavexAnalyticHandler::CurrentLevel() {
+  return levelDataController_->GetCurrentLevelData()->Level;
+}
 
 void TavexAnalyticHandler::UpdateRetention() {
   const platform::DateTime firstOpened = dailyRewardController_->GetFirstTimeOpenedDate();
@@ -146,7 +149,8 @@ void TavexAnalyticHandler::OnLevelSkipped(const LevelSkippedSignal& s) {
 }
 
 void TavexAnalyticHandler::OnUpdateCurrency(const OnUpdateCurrencySignal& s) {
-  const std::shared_ptr<TavexCurrencyData>& currency = inventoryDataController_->GetCurrencyData(s.Id);
+  const std::shared_ptr<TavexCurrencyData>& currency =
+      inventoryDataController_->GetCurrencyData(s.Id);
   if (s.Amount >= 1) {
     SetProperty(eventFactory_->TotalVirtualCurrencyEarnedProperty(), currency->TotalEarned);
   } else {
@@ -198,7 +202,8 @@ void TavexAnalyticHandler::OnInterstitialLoadFailed(
   Track(eventFactory_->InterstitialDownloadFailed(s.Placement, s.Message, s.LoadingMilis));
 }
 
-void TavexAnalyticHandler::OnInterstitialDisplayed(const services::InterstitialAdDisplayedSignal& s) {
+void TavexAnalyticHandler::OnInterstitialDisplayed(
+    const services::InterstitialAdDisplayedSignal& s) {
   InterstitialAdDisplayedHandler(s);
 }
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "framework/lifecycle/i_initializable.hpp"
 #include "framework/data/user_data_loaded_signal.hpp"
+#include "framework/lifecycle/i_initializable.hpp"
 #include "framework/signals/signal_bus.hpp"
 #include "metagame/analytics/i_analytic_event_factory.hpp"
 #include "metagame/controllers/tavex_daily_reward_controller.hpp"

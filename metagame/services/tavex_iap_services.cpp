@@ -76,7 +76,8 @@ std::string TavexIapServices::GetPriceById(const std::string& productId,
   return iapServices_->GetPriceById(productId, defaultPrice);
 }
 
-void TavexIapServices::OnRestorePurchaseComplete(const services::OnRestorePurchaseCompleteSignal& s) {
+void TavexIapServices::OnRestorePurchaseComplete(
+    const services::OnRestorePurchaseCompleteSignal& s) {
   // A restore gives back what was bought for good and is not on this device yet; granting
   // anything else again would hand out consumables and repeated rewards a second time.
   const ShopPackRecord* pack = shopPackBlueprint_->TryGetValue(s.ProductID);

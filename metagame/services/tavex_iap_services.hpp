@@ -24,10 +24,9 @@ namespace metagame {
 class TavexIapServices final : public framework::IInitializable, public platform::IDisposable {
  public:
   using TextCallback = std::function<void(const std::string&)>;
-  using Dependencies =
-      platform::di::Deps<framework::SignalBus, framework::ILogService,
-                         TavexIAPOwnerPackControllerData, TavexShopPackBlueprint,
-                         services::IIapServices, TavexRewardHandler>;
+  using Dependencies = platform::di::Deps<framework::SignalBus, framework::ILogService,
+                                          TavexIAPOwnerPackControllerData, TavexShopPackBlueprint,
+                                          services::IIapServices, TavexRewardHandler>;
   using Interfaces = platform::di::Types<framework::IInitializable, platform::IDisposable>;
 
   TavexIapServices(std::shared_ptr<framework::SignalBus> signalBus,

@@ -63,21 +63,18 @@ class PurchaseTest : public ::testing::Test {
 
   std::shared_ptr<StoreStandIn> store = std::make_shared<StoreStandIn>();
   std::shared_ptr<RemoveAdsStandIn> removeAds = std::make_shared<RemoveAdsStandIn>();
-  testing::MetaCoreScope world{{}, [this](platform::di::ContainerBuilder& builder) {
-                                 framework::SignalBusKovix::DeclareSignal<
-                                     services::OnRestorePurchaseCompleteSignal>(builder);
-                                 testing::MetaCoreScope::Table<TavexShopPackBlueprint>(builder,
-                                                                                       kPacks);
-                                 builder.RegisterInstance<services::IIapServices>(store);
-                                 builder.RegisterInstance<ITavexRewardExecutor>(removeAds);
-                                 builder.Register<TavexRewardHandler>(
-                                     platform::di::Lifetime::Singleton)
-                                     .AsSelf();
-                                 builder.Register<TavexIapServices>(
-                                     platform::di::Lifetime::Singleton)
-                                     .AsImplementedInterfaces()
-                                     .AsSelf();
-                               }};
+  testing::MetaCoreScope world{
+      {}, [this](platform::di::ContainerBuilder& builder) {
+        framework::SignalBusKovix::DeclareSignal<services::OnRestorePurchaseCompleteSignal>(
+            builder);
+        testing::MetaCoreScope::Table<TavexShopPackBlueprint>(builder, kPacks);
+        builder.RegisterInstance<services::IIapServices>(store);
+        builder.RegisterInstance<ITavexRewardExecutor>(removeAds);
+        builder.Register<TavexRewardHandler>(platform::di::Lifetime::Singleton).AsSelf();
+        builder.Register<TavexIapServices>(platform::di::Lifetime::Singleton)
+            .AsImplementedInterfaces()
+            .AsSelf();
+      }};
 };
 
 TEST_F(PurchaseTest, TheAndroidPacksAreAnnouncedOnceTheTablesHaveLoaded) {
@@ -92,8 +89,8 @@ TEST_F(PurchaseTest, ABoughtPackGrantsItsRewardsAndKeepsTheRepeatingOnes) {
   auto iap = world.Get<TavexIapServices>();
   std::vector<std::string> completed;
   for (int i = 0; i < 2; ++i) {
-    iap->BuyProduct(nullptr, "starter", [&](const std::string& t) { completed.push_back(t); },
-                    nullptr);
+    iap->BuyProduct(
+        nullptr, "starter", [&](const std::string& t) { completed.push_back(t); }, nullptr);
     world.loop.Step(platform::TestLoop::kFrame);
   }
   EXPECT_EQ(completed, (std::vector<std::string>{"starter", "starter"}));

@@ -18,9 +18,8 @@ namespace metagame {
 // item of the inventory (flying from the source when it is a UI rectangle).
 class TavexRewardHandler {
  public:
-  using Dependencies =
-      platform::di::Deps<platform::di::All<ITavexRewardExecutor>, TavexRewardDataController,
-                         TavexInventoryDataController>;
+  using Dependencies = platform::di::Deps<platform::di::All<ITavexRewardExecutor>,
+                                          TavexRewardDataController, TavexInventoryDataController>;
 
   // Two executors of one reward id throw std::invalid_argument.
   TavexRewardHandler(std::vector<std::shared_ptr<ITavexRewardExecutor>> executors,
