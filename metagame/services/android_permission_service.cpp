@@ -1,5 +1,6 @@
 #include "metagame/services/android_permission_service.hpp"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -7,6 +8,22 @@
 #include "platform/core/awaitables.hpp"
 
 namespace metagame {
+namespace {
+
+// Starts the dialog; the answer is set when the user has given one. Kept out of the coroutine so
+// the callbacks are built in an ordinary frame.
+std::shared_ptr<std::optional<bool>> Ask(platform::device::IPermissions& permissions,
+                                         const std::string& permission) {
+  auto answer = std::make_shared<std::optional<bool>>();
+  platform::device::PermissionCallbacks callbacks;
+  callbacks.PermissionGranted = [answer](const std::string&) { *answer = true; };
+  callbacks.PermissionDenied = [answer](const std::string&) { *answer = false; };
+  callbacks.PermissionDeniedAndDontAskAgain = [answer](const std::string&) { *answer = false; };
+  permissions.RequestPermission(permission, std::move(callbacks));
+  return answer;
+}
+
+}  // namespace
 
 AndroidPermissionService::AndroidPermissionService(
     std::shared_ptr<framework::ILogService> logService,
@@ -19,15 +36,11 @@ platform::Task<bool> AndroidPermissionService::InternalRequestPermission(
     PermissionRequest request) {
   const std::string permission = PermissionHelper::ToPermissionString(request);
   if (permissions_->IsAuthorized(permission)) co_return true;
-  auto answer = std::make_shared<std::optional<bool>>();
-  permissions_->RequestPermission(
-      permission,
-      {.PermissionGranted = [answer](const std::string&) { *answer = true; },
-       .PermissionDenied = [answer](const std::string&) { *answer = false; },
-       .PermissionDeniedAndDontAskAgain = [answer](const std::string&) { *answer = false; }});
-  co_await platform::WaitUntil([this, answer, &permission] {
+  const auto answer = Ask(*permissions_, permission);
+  std::function<bool()> settled = [this, answer, &permission] {
     return answer->has_value() || permissions_->IsAuthorized(permission);
-  });
+  };
+  co_await platform::WaitUntil(std::move(settled));
   co_return answer->value_or(false) || permissions_->IsAuthorized(permission);
 }
 

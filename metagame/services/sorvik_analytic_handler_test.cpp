@@ -10,6 +10,7 @@
 #include "metagame/analytics/sorvik_analytic_event_factory.hpp"
 #include "metagame/testing/meta_core_scope.hpp"
 #include "services/ads/ad_service_kovix.hpp"
+#include "services/analytics/analytics_signals.hpp"
 #include "services/analytics/common_events.hpp"
 #include "services/testing/recording_analytics.hpp"
 
@@ -63,6 +64,7 @@ class AnalyticHandlerTest : public ::testing::Test {
         framework::SignalBusKovix::DeclareSignal<services::OnIAPPurchaseSuccessSignal>(builder);
         framework::SignalBusKovix::DeclareSignal<services::OnIAPPurchaseFailedSignal>(builder);
         framework::SignalBusKovix::DeclareSignal<screenflow::ScreenShowSignal>(builder);
+        framework::SignalBusKovix::DeclareSignal<services::AdRevenueSignal>(builder);
         builder.RegisterInstance<services::IAnalyticServices>(analytics);
         builder.Register<SorvikAnalyticEventFactory>(platform::di::Lifetime::Singleton)
             .AsImplementedInterfaces();
@@ -140,16 +142,16 @@ TEST_F(AnalyticHandlerTest, EachSignalBecomesItsEvents) {
        {"TutorialCompletion{success=true,tutorialId=\"intro\"}"}},
       {"level 50 started",
        [](auto& bus) { bus.Fire(LevelStartedSignal(50)); },
-       {"LevelStart{level=50,gold=0,worldId=0,timeStamp=null}", "custom:play_level_50"}},
+       {"LevelStart{level=50,gold=0,worldId=0,timeStamp=0}", "custom:play_level_50"}},
       {"level 51 started",
        [](auto& bus) { bus.Fire(LevelStartedSignal(51)); },
-       {"LevelStart{level=51,gold=0,worldId=0,timeStamp=null}"}},
+       {"LevelStart{level=51,gold=0,worldId=0,timeStamp=0}"}},
   };
   for (const auto& c : cases) {
     c.fire(*world.bus);
     EXPECT_EQ(Tracked(), c.events) << c.what;
   }
-  EXPECT_EQ(Property("last_placement"), "\"x2\"");
+  EXPECT_EQ(Property("last_placement"), "\"ri\"");  // the rewarded interstitial came last
   EXPECT_EQ(Property("total_interstitial_ads"), "\"BtnExit\"");
   EXPECT_EQ(IntProperty("last_level"), 1);
 }
