@@ -20,6 +20,9 @@ class TavexIAPOwnerPackControllerData final : public ITavexControllerData {
   explicit TavexIAPOwnerPackControllerData(std::shared_ptr<TavexIAPOwnerPackData> data)
       : data_(std::move(data)) {}
 
+  bool HasPack(const std::string& packId) const {
+    return std::ranges::find(data_->OwnedPacks, packId) != data_->OwnedPacks.end();
+  }
   // Adds the pack once.
   void AddPack(const std::string& packId) {
     auto& packs = data_->OwnedPacks;

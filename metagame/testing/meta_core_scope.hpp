@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -57,7 +58,9 @@ struct MetaTables {
 // a manual clock and loop, preferences in memory, a reachable network, a fake currency flight
 // and recorded sounds. Initialize() starts the services the way the lifecycle bridge does.
 struct MetaCoreScope {
-  explicit MetaCoreScope(const MetaTables& tables = {}) {
+  // `extra` adds registrations of its own before the scope is built.
+  explicit MetaCoreScope(const MetaTables& tables = {},
+                         const std::function<void(platform::di::ContainerBuilder&)>& extra = {}) {
     platform::di::ContainerBuilder builder;
     builder.Register<framework::KovixWrapper>(platform::di::Lifetime::Scoped)
         .AsImplementedInterfaces();
@@ -83,6 +86,7 @@ struct MetaCoreScope {
     Table<TavexFTUEBlueprint>(builder, tables.ftue);
     TavexLocalDataKovix::RegisterTavexLocalData<framework::ReflectionExtensions::Concat<
         platform::di::Types<framework::SoundSetting>, TavexRecords, TavexControllers>>(builder);
+    if (extra) extra(builder);
     scope = builder.Build();
     bus = scope->Resolve<framework::SignalBus>();
   }
