@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/di/kovix_extensions.hpp"
 #include "framework/di/kovix_utils.hpp"
 #include "framework/di/reflection_extensions.hpp"
 #include "metagame/ads/break_ads_view_helper.hpp"
@@ -11,6 +12,15 @@
 #include "metagame/installer/tavex_services_kovix.hpp"
 #include "metagame/installer/tavex_signal_kovix.hpp"
 #include "metagame/installer/tavex_third_party_kovix.hpp"
+#include "metagame/services/android_envo_notification_service.hpp"
+#include "metagame/services/android_store_rating_service.hpp"
+#include "metagame/services/lock_input_service.hpp"
+#include "metagame/services/notification_mapping_helper.hpp"
+#include "metagame/services/sorvik_analytic_handler.hpp"
+#include "metagame/services/tavex_handle_sound_when_open_ads_services.hpp"
+#include "metagame/services/tavex_iap_services.hpp"
+#include "metagame/services/tavex_reward_handler.hpp"
+#include "metagame/services/tavex_store_rating_handler.hpp"
 #include "platform/di/container_builder.hpp"
 #include "platform/di/deps.hpp"
 #include "platform/engine/engine.hpp"
@@ -42,13 +52,33 @@ class TavexKovix {
     TavexAdsKovix::RegisterTavexAdsService(builder);
     TavexThirdPartyKovix::RegisterTavexThirdPartyServices<All>(builder);
     TavexLocalDataKovix::RegisterTavexLocalData<All>(builder);
+    // After the record controllers: its retention update follows the launch count's.
+    framework::KovixExtensions::AsInterfacesAndSelf(
+        builder.Register<SorvikAnalyticHandler>(platform::di::Lifetime::Singleton));
     TavexServicesKovix::RegisterTavexServices<All>(builder, rootTransform,
                                                    std::move(toastControllerPrefab));
-    // The daily-reward view helpers, the notification and the store-rating services join here.
+    // The daily-reward view helpers join here.
+    builder.Register<TavexHandleSoundWhenOpenAdsServices>(platform::di::Lifetime::Singleton)
+        .AsSelf();
+    builder.Register<AndroidEnvoNotificationService>(platform::di::Lifetime::Singleton)
+        .AsImplementedInterfaces();
+    builder.Register<NotificationMappingHelper>(platform::di::Lifetime::Singleton).AsSelf();
+    builder.Register<AndroidStoreRatingService>(platform::di::Lifetime::Singleton)
+        .AsImplementedInterfaces();
+    builder.Register<TavexStoreRatingHandler>(platform::di::Lifetime::Singleton).AsSelf();
     PermissionServiceKovix::RegisterPermissionService(builder);
     DeepLinkServiceKovix::RegisterDeepLinkService(builder);
     TavexSignalKovix::DeclareTavexSignals(builder);
-    // The purchase wrapper, then the input lock, join here.
+    framework::KovixExtensions::AsInterfacesAndSelf(
+        builder.Register<TavexIapServices>(platform::di::Lifetime::Singleton));
+    builder.Register<TavexRewardHandler>(platform::di::Lifetime::Singleton).AsSelf();
+    framework::ReflectionExtensions::ForEachType(
+        framework::ReflectionExtensions::GetDerivedTypes<ITavexRewardExecutor, All>{},
+        [&builder]<class T>() {
+          builder.Register<T>(platform::di::Lifetime::Singleton).AsImplementedInterfaces();
+        });
+    framework::KovixExtensions::AsInterfacesAndSelf(
+        builder.Register<LockInputService>(platform::di::Lifetime::Singleton));
   }
 };
 
