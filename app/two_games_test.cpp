@@ -13,6 +13,7 @@
 #include "framework/di/scene_scope.hpp"
 #include "platform/core/awaitables.hpp"
 #include "platform/core/runtime.hpp"
+#include "platform/engine/component_fields_json.hpp"
 #include "platform/input/screen.hpp"
 #include "platform/media/audio/global_audio.hpp"
 #include "platform/media/camera/camera.hpp"

@@ -12,7 +12,7 @@
 #include "game/blueprints/game_blueprints.hpp"
 #include "game_screens/flow/level/level_cutscene_view.hpp"
 #include "game_screens/overlay/dialog_receiver.hpp"
-#include "game_screens/testkit/game_screens_test.hpp"
+#include "game_screens/testing/game_screens_test.hpp"
 #include "game_screens/transition/transition_receiver.hpp"
 #include "metagame/ui/tavex_ui_components.hpp"
 #include "platform/core/console.hpp"

@@ -1,4 +1,4 @@
-#include "game_screens/testkit/game_flow_test.hpp"
+#include "game_screens/testing/game_flow_test.hpp"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include "game_screens/overlay/dialog_system.hpp"
 #include "game_screens/overlay/dialog_view.hpp"
-#include "game_screens/testkit/game_screens_test.hpp"
+#include "game_screens/testing/game_screens_test.hpp"
 #include "platform/core/console.hpp"
 #include "platform/engine/prefab.hpp"
 #include "platform/media/sequencer/director.hpp"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game_screens/testkit/game_screens_test.hpp"
+#include "game_screens/testing/game_screens_test.hpp"
 #include "game_screens/transition/simple_transition_presenter.hpp"
 #include "game_screens/transition/text_transition_presenter.hpp"
 #include "game_screens/transition/title_transition_presenter.hpp"

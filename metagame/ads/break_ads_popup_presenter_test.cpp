@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "metagame/ui/tavex_ui_test.hpp"
+#include "metagame/testing/tavex_ui_test.hpp"
 #include "platform/core/console.hpp"
 #include "services/ads/ad_service_kovix.hpp"
 #include "services/ads/ad_signals.hpp"

@@ -7,7 +7,7 @@
 #include "metagame/testing/fake_currency_flight.hpp"
 #include "metagame/testing/meta_core_scope.hpp"
 #include "metagame/testing/recording_audio_service.hpp"
-#include "metagame/ui/tavex_ui_test.hpp"
+#include "metagame/testing/tavex_ui_test.hpp"
 
 namespace metagame {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "metagame/ui/tavex_blend_button.hpp"
 #include "metagame/ui/tavex_on_off_button.hpp"
-#include "metagame/ui/tavex_ui_test.hpp"
+#include "metagame/testing/tavex_ui_test.hpp"
 #include "platform/ui/controls/slider.hpp"
 
 namespace metagame {

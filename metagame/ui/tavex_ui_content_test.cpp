@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "metagame/ui/tavex_ui_test.hpp"
+#include "metagame/testing/tavex_ui_test.hpp"
 #include "platform/core/console.hpp"
 
 namespace metagame {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "metagame/ui/tavex_ui_test.hpp"
+#include "metagame/testing/tavex_ui_test.hpp"
 
 namespace metagame {
 namespace {

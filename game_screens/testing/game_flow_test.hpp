@@ -14,7 +14,7 @@
 #include "game/signals/game_signals_kovix.hpp"
 #include "game_screens/flow/states/game_state_machine.hpp"
 #include "game_screens/flow/states/next_game_state_handler.hpp"
-#include "game_screens/testkit/game_screens_test.hpp"
+#include "game_screens/testing/game_screens_test.hpp"
 #include "metagame/controllers/tavex_controllers.hpp"
 #include "metagame/data/tavex_records.hpp"
 #include "metagame/installer/tavex_local_data_kovix.hpp"
