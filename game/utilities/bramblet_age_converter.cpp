@@ -20,7 +20,10 @@ std::string BrambletAgeConverter::FormatAge(int months) const {
   if (months < 12) return MonthsText(months);
   const int years = months / 12;
   std::string text = fmt::format("{0} {1}", years, years == 1 ? "Year" : "Years");
-  if (months % 12 != 0) text += " " + MonthsText(months % 12);
+  if (months % 12 != 0) {
+    text += ' ';
+    text += MonthsText(months % 12);
+  }
   return text;
 }
 

@@ -20,8 +20,14 @@ TEST(Runtime, TwoSideBySideKeepTheirOwnTimeStateAndCurrent) {
   Runtime a(loopA), b(loopB);
   EXPECT_EQ(&Runtime::Current(), &b);  // built last
 
+  // GCC 12 at -O2 reports a false -Wstringop-overflow for these assignments of literals.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#pragma GCC diagnostic ignored "-Wrestrict"
   a.State<SceneName>().value = "A";
   b.State<SceneName>().value = "B";
+#pragma GCC diagnostic pop
   EXPECT_EQ(a.State<SceneName>().value, "A");
 
   std::string seen;

@@ -78,11 +78,16 @@ class Ref {
   void Acquire() noexcept {
     if (block_) ++block_->handles;
   }
+  // GCC 12 reports -Wuse-after-free in callers where this is inlined twice (it cannot see that the
+  // block is deleted only by its last handle, which then forgets it); a known false warning.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuse-after-free"
   void Release() noexcept {
     if (block_ && --block_->handles == 0 && !block_->alive) delete block_;
     block_ = nullptr;
     target_ = nullptr;
   }
+#pragma GCC diagnostic pop
   T& Checked() const {
     T* p = Get();
     if (!p) throw MissingReferenceException();

@@ -25,7 +25,7 @@ namespace platform::media {
 namespace {
 
 std::string ReadPrefab() {
-  std::ifstream in(std::string(BRAMBLET_TESTDATA_DIR) + "/testdata/prefabs/cutscene.json");
+  std::ifstream in(BRAMBLET_TESTDATA_DIR "/testdata/prefabs/cutscene.json");
   std::stringstream text;
   text << in.rdbuf();
   return text.str();

@@ -31,7 +31,7 @@ TEST_F(BrokerTest, DeliversInSubscriptionOrderAndNestsPublishesInsideHandlers) {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wrestrict"
   auto b = broker.Subscribe([this](const Message& m) {
-    calls.push_back("b" + std::to_string(m.value));
+    calls.push_back(std::string("b").append(std::to_string(m.value)));
     if (m.value == 1) broker.Publish({2});
   });
 #pragma GCC diagnostic pop
@@ -44,7 +44,7 @@ TEST_F(BrokerTest, ChangesDuringADeliveryApplyToTheNextOne) {
   std::optional<Subscription> late;
   Subscription third;
   auto first = broker.Subscribe([&](const Message& m) {
-    calls.push_back("first" + std::to_string(m.value));
+    calls.push_back(std::string("first").append(std::to_string(m.value)));
     if (m.value == 1) {
       late = broker.Subscribe(Record("late"));  // not called in this delivery
       third.Dispose();                          // not yet called: skipped
@@ -52,7 +52,7 @@ TEST_F(BrokerTest, ChangesDuringADeliveryApplyToTheNextOne) {
   });
   Subscription second;
   second = broker.Subscribe([&](const Message& m) {
-    calls.push_back("second" + std::to_string(m.value));
+    calls.push_back(std::string("second").append(std::to_string(m.value)));
     second.Dispose();  // a handler may detach itself while it runs
   });
   third = broker.Subscribe(Record("third"));
@@ -96,7 +96,7 @@ TEST_F(BrokerTest, AThrowingHandlerEndsTheDeliveryAndLeavesTheBrokerUsable) {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wrestrict"
   auto a = broker.Subscribe([&](const Message& m) {
-    calls.push_back("a" + std::to_string(m.value));
+    calls.push_back(std::string("a").append(std::to_string(m.value)));
     if (m.value == 1) {
       dropped.Dispose();
       throw std::runtime_error("boom");

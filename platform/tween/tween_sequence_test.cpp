@@ -122,7 +122,10 @@ TEST_F(SequenceTest, AFrameLongerThanTheWholeSequencePlaysEverythingInOrder) {
   Sequence::Create()
       .Append(Linear(x, 1, 0.1).OnComplete([&] { log += "x"; }))
       .AppendCallback([&] { log += "1"; })
-      .Append(Linear(x, 5, 0.1).OnStart([&] { log += "(" + std::to_string(x).substr(0, 3); }))
+      .Append(Linear(x, 5, 0.1).OnStart([&] {
+        log += '(';
+        log += std::to_string(x).substr(0, 3);
+      }))
       .AppendCallback([&] { log += "2"; })
       .OnComplete([&] { log += "C"; });
 #pragma GCC diagnostic pop
