@@ -50,7 +50,11 @@ void StartUp(benchmark::State& state, bool returningPlayer) {
       clock->Advance(platform::TimeSpan::FromSeconds(1));
       platformHost.Loop().Step(1.0 / 60);
     }
-    if (frame == 600) state.SkipWithError("the main scene never became active");
+    if (frame == 600) {
+      state.SkipWithError("the main scene never became active");
+      platformHost.Quit();
+      break;
+    }
     frames += frame;
     ++runs;
     state.PauseTiming();
