@@ -27,6 +27,7 @@
 #include "game_screens/transition/title_transition_view.hpp"
 #include "game_screens/transition/transition_receiver.hpp"
 #include "game_screens/ui_delay_appear.hpp"
+#include "metagame_screens/metagame_screens_components.hpp"
 #include "platform/ui/core/canvas_group.hpp"
 
 namespace game_screens {
@@ -50,6 +51,8 @@ void RegisterGameScreensComponents(platform::ComponentRegistry& registry,
   registry.Register<flow::LoopCutsceneDirector>();
   registry.Register<flow::OutroCutSceneDirector>();
   registry.Register<flow::SelectCutsceneDirector>();
+  // The one template screen the game opens: the connection-lost popup.
+  metagame_screens::RegisterMetagameScreensComponents(registry);
 
   sequences.RegisterTrack<transition::TransitionTracker>();
   sequences.RegisterMarker<transition::TransitionMarker>();
