@@ -16,6 +16,9 @@
 #include "game_screens/flow/cutscene/select_cutscene_director.hpp"
 #include "game_screens/flow/level/level_cutscene_view.hpp"
 #include "game_screens/flow/scopes/main_scene_scope.hpp"
+#include "game_screens/flow/settings/button_cheat.hpp"
+#include "game_screens/flow/settings/close_ui.hpp"
+#include "game_screens/flow/settings/setting_popup_view.hpp"
 #include "game_screens/flow/states/next_game_state_handler.hpp"
 #include "game_screens/overlay/dialog_receiver.hpp"
 #include "game_screens/overlay/dialog_view.hpp"
@@ -51,6 +54,9 @@ void RegisterGameScreensComponents(platform::ComponentRegistry& registry,
   registry.Register<flow::LoopCutsceneDirector>();
   registry.Register<flow::OutroCutSceneDirector>();
   registry.Register<flow::SelectCutsceneDirector>();
+  registry.Register<flow::SettingPopupView>();
+  registry.Register<flow::CloseUI>();
+  registry.Register<flow::ButtonCheat>();
   // The one template screen the game opens: the connection-lost popup.
   metagame_screens::RegisterMetagameScreensComponents(registry);
 

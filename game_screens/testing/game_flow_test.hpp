@@ -9,6 +9,8 @@
 #include "framework/data/handle_local_user_data_services.hpp"
 #include "framework/data/user_data_loaded_signal.hpp"
 #include "framework/di/reflection_extensions.hpp"
+#include "game/blueprints/data_decor_item_blueprint.hpp"
+#include "game/blueprints/data_skin_blue_print.hpp"
 #include "game/blueprints/level_data_blueprint.hpp"
 #include "game/data/game_records.hpp"
 #include "game/signals/game_signals_kovix.hpp"
@@ -21,6 +23,9 @@
 #include "metagame/installer/tavex_signal_kovix.hpp"
 #include "metagame/internet/internet_service.hpp"
 #include "metagame/testing/meta_core_scope.hpp"
+#include "metagame/testing/recording_ad_policy.hpp"
+#include "metagame/ui/tavex_sound_services.hpp"
+#include "services/testing/recording_analytics.hpp"
 #include "tables/loading/load_blueprint_data_succeed_signal.hpp"
 
 namespace game_screens::testkit {
@@ -46,17 +51,26 @@ class GameFlowTest : public GameScreensTest {
       builder.RegisterInstance<framework::IAudioService>(meta.audio);
       builder.RegisterInstance<platform::device::IReachability>(meta.reachability);
       builder.Register<metagame::InternetService>(Lifetime::Singleton).AsImplementedInterfaces();
+      builder.RegisterInstance<metagame::TavexAdServiceWrapper>(meta.ads);
+      builder.RegisterInstance<services::IAnalyticServices>(meta.analytics);
+      builder.RegisterInstance(std::make_shared<metagame::TavexSoundServices>());
       const metagame::testing::MetaTables tables;
       metagame::testing::MetaCoreScope::Table<metagame::TavexCurrencyBlueprint>(builder,
                                                                                 tables.currency);
-      metagame::testing::MetaCoreScope::Table<metagame::TavexItemBlueprint>(builder, tables.item);
-      metagame::testing::MetaCoreScope::Table<metagame::TavexShopBlueprint>(builder, tables.shop);
+      metagame::testing::MetaCoreScope::Table<metagame::TavexItemBlueprint>(
+          builder, ContentText("Resources/BlueprintData/TavexItem.csv"));
+      metagame::testing::MetaCoreScope::Table<metagame::TavexShopBlueprint>(
+          builder, ContentText("Resources/BlueprintData/TavexShop.csv"));
       metagame::testing::MetaCoreScope::Table<metagame::TavexLevelBlueprint>(builder, tables.level);
       metagame::testing::MetaCoreScope::Table<metagame::TavexDailyRewardBlueprint>(
           builder, tables.dailyReward);
       metagame::testing::MetaCoreScope::Table<metagame::TavexFTUEBlueprint>(builder, tables.ftue);
       metagame::testing::MetaCoreScope::Table<game::LevelDataBlueprint>(
           builder, ContentText("Resources/BlueprintData/Gameplay/LevelData.csv"));
+      metagame::testing::MetaCoreScope::Table<game::DataSkinBluePrint>(
+          builder, ContentText("Resources/BlueprintData/DataTexture.csv"));
+      metagame::testing::MetaCoreScope::Table<game::DataDecorItemBlueprint>(
+          builder, ContentText("Resources/BlueprintData/DataDecorItem.csv"));
       metagame::TavexLocalDataKovix::RegisterTavexLocalData<framework::ReflectionExtensions::Concat<
           platform::di::Types<framework::SoundSetting>, metagame::TavexRecords,
           metagame::TavexControllers, game::GameRecords>>(builder);
@@ -134,6 +148,10 @@ class GameFlowTest : public GameScreensTest {
     std::shared_ptr<platform::device::Reachability> reachability =
         std::make_shared<platform::device::Reachability>(
             platform::device::NetworkReachability::ReachableViaLocalAreaNetwork);
+    std::shared_ptr<metagame::testing::RecordingAdPolicy> ads =
+        std::make_shared<metagame::testing::RecordingAdPolicy>();
+    std::shared_ptr<services::testing::RecordingAnalytics> analytics =
+        std::make_shared<services::testing::RecordingAnalytics>();
   } meta;
 };
 

@@ -10,6 +10,7 @@
 #include "game/level/level_helper.hpp"
 #include "game/utilities/bramblet_age_converter.hpp"
 #include "game/utilities/dialog_content_converter.hpp"
+#include "game_screens/flow/connection/check_i_internet_service.hpp"
 #include "game_screens/flow/level/level_manager.hpp"
 #include "game_screens/flow/states/game_state_machine.hpp"
 #include "game_screens/flow/states/game_states.hpp"
@@ -46,6 +47,8 @@ void MainSceneScope::Configure(platform::di::ContainerBuilder& builder) {
   builder.Register<game::DialogContentConverter>(Lifetime::Singleton).AsSelf();
   builder.Register<LevelManager>(Lifetime::Singleton).AsSelf();
   RegisterComponentInHierarchy<NextGameStateHandler>(builder);
+  framework::KovixExtensions::AsInterfacesAndSelf(
+      builder.Register<CheckIInternetService>(Lifetime::Singleton));
   framework::KovixExtensions::AsInterfacesAndSelf(
       builder.Register<game::GameDataStateController>(Lifetime::Singleton));
   overlay::DialogSystemInstaller::DialogInstaller(builder);
