@@ -42,6 +42,8 @@ function(bramblet_library target)
     if(testing)
       add_library(${target}_testing STATIC ${testing})
       target_link_libraries(${target}_testing PUBLIC ${target} ${support} GTest::gmock)
+      # The folder of the test program that runs (see the tests below).
+      target_compile_definitions(${target}_testing PRIVATE BRAMBLET_TESTDATA_DIR=".")
       bramblet_warnings(${target}_testing)
     else()
       add_library(${target}_testing INTERFACE)
