@@ -9,8 +9,6 @@
 #include "framework/data/handle_local_user_data_services.hpp"
 #include "framework/data/user_data_loaded_signal.hpp"
 #include "framework/di/reflection_extensions.hpp"
-#include "game/blueprints/data_decor_item_blueprint.hpp"
-#include "game/blueprints/data_skin_blue_print.hpp"
 #include "game/blueprints/level_data_blueprint.hpp"
 #include "game/data/game_records.hpp"
 #include "game/signals/game_signals_kovix.hpp"
@@ -24,7 +22,6 @@
 #include "metagame/internet/internet_service.hpp"
 #include "metagame/testing/meta_core_scope.hpp"
 #include "metagame/testing/recording_ad_policy.hpp"
-#include "metagame/ui/tavex_sound_services.hpp"
 #include "services/testing/recording_analytics.hpp"
 #include "tables/loading/load_blueprint_data_succeed_signal.hpp"
 
@@ -36,95 +33,14 @@ namespace game_screens::testkit {
 // (its scope enters the first game state).
 class GameFlowTest : public GameScreensTest {
  protected:
-  GameFlowTest() {
-    configureProject = [this](platform::di::ContainerBuilder& builder) {
-      using platform::di::Lifetime;
-      framework::SignalBusKovix::DeclareSignal<framework::UserDataLoadedSignal>(builder);
-      framework::SignalBusKovix::DeclareSignal<tables::LoadBlueprintDataSucceedSignal>(builder);
-      metagame::TavexSignalKovix::DeclareTavexSignals(builder);
-      game::GameSignalsKovix::DeclareGameSignals(builder);
-      builder.RegisterInstance<platform::ISystemClock>(meta.clock);
-      builder.RegisterInstance<platform::storage::IPlayerPrefs>(meta.prefs);
-      builder.Register<framework::HandleLocalUserDataServices>(Lifetime::Singleton)
-          .AsImplementedInterfaces();
-      builder.RegisterInstance<metagame::ICurrencyFlight>(meta.flight);
-      builder.RegisterInstance<framework::IAudioService>(meta.audio);
-      builder.RegisterInstance<platform::device::IReachability>(meta.reachability);
-      builder.Register<metagame::InternetService>(Lifetime::Singleton).AsImplementedInterfaces();
-      builder.RegisterInstance<metagame::TavexAdServiceWrapper>(meta.ads);
-      builder.RegisterInstance<services::IAnalyticServices>(meta.analytics);
-      builder.RegisterInstance(std::make_shared<metagame::TavexSoundServices>());
-      const metagame::testing::MetaTables tables;
-      metagame::testing::MetaCoreScope::Table<metagame::TavexCurrencyBlueprint>(builder,
-                                                                                tables.currency);
-      metagame::testing::MetaCoreScope::Table<metagame::TavexItemBlueprint>(
-          builder, ContentText("Resources/BlueprintData/TavexItem.csv"));
-      metagame::testing::MetaCoreScope::Table<metagame::TavexShopBlueprint>(
-          builder, ContentText("Resources/BlueprintData/TavexShop.csv"));
-      metagame::testing::MetaCoreScope::Table<metagame::TavexLevelBlueprint>(builder, tables.level);
-      metagame::testing::MetaCoreScope::Table<metagame::TavexDailyRewardBlueprint>(
-          builder, tables.dailyReward);
-      metagame::testing::MetaCoreScope::Table<metagame::TavexFTUEBlueprint>(builder, tables.ftue);
-      metagame::testing::MetaCoreScope::Table<game::LevelDataBlueprint>(
-          builder, ContentText("Resources/BlueprintData/Gameplay/LevelData.csv"));
-      metagame::testing::MetaCoreScope::Table<game::DataSkinBluePrint>(
-          builder, ContentText("Resources/BlueprintData/DataTexture.csv"));
-      metagame::testing::MetaCoreScope::Table<game::DataDecorItemBlueprint>(
-          builder, ContentText("Resources/BlueprintData/DataDecorItem.csv"));
-      metagame::TavexLocalDataKovix::RegisterTavexLocalData<framework::ReflectionExtensions::Concat<
-          platform::di::Types<framework::SoundSetting>, metagame::TavexRecords,
-          metagame::TavexControllers, game::GameRecords>>(builder);
-    };
-    Boot();
-  }
+  GameFlowTest();
 
-  std::string ContentText(const std::string& path) const {
-    std::ifstream file(std::string(contentDir) + "/" + path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-  }
-
+  std::string ContentText(const std::string& path) const;
   // Loads the main scene with the records as they are now.
-  void LoadMain() {
-    engine.Scenes().SetSceneSource([this](const std::string& name, platform::Scene& target) {
-      platform::ObjectTreeReader(engine, name).ReadScene(MainSceneFile(), target);
-    });
-    LoadScene("Main");
-    Step();
-  }
-
-  platform::Json MainSceneFile() {
-    platform::Json scene = SceneFile("Main");
-    scene["objects"][0]["components"][0]["class"] = "MainSceneScope";
-    platform::Json roots = platform::Json::array();
-    for (const char* root : {"Adopt", "Running", "Shop", "Decor", "SelectFamily"}) {
-      roots.push_back({{"name", root}});
-    }
-    scene["objects"].push_back({{"name", "Contexts"},
-                                {"components",
-                                 {{{"class", "NextGameStateHandler"},
-                                   {"fields",
-                                    {{"adoptBrambletView", "Contexts/Adopt"},
-                                     {"runningBrambletView", "Contexts/Running"},
-                                     {"shopView", "Contexts/Shop"},
-                                     {"decorView", "Contexts/Decor"},
-                                     {"selectFamilyView", "Contexts/SelectFamily"}}}}}},
-                                {"children", roots}});
-    return scene;
-  }
-
+  void LoadMain();
+  platform::Json MainSceneFile();
   // Which of the five contexts show, in their order.
-  std::string Contexts() {
-    std::string shown;
-    for (const char* root : {"Adopt", "Running", "Shop", "Decor", "SelectFamily"}) {
-      const auto* handler = engine.FindObjectOfType<flow::NextGameStateHandler>();
-      const platform::Transform* object = handler->GetTransform().Find(root);
-      if (object->GetGameObject().ActiveSelf())
-        shown += (shown.empty() ? "" : " ") + std::string(root);
-    }
-    return shown;
-  }
+  std::string Contexts();
 
   template <class T>
   std::shared_ptr<T> SceneService() {
