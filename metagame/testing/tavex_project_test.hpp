@@ -39,11 +39,25 @@
 
 namespace metagame::testing {
 
+// The library's UI sounds, written to a recording audio service.
+class RecordedSoundServices final : public TavexSoundServices {
+ public:
+  explicit RecordedSoundServices(std::shared_ptr<RecordingAudioService> audio)
+      : audio_(std::move(audio)) {}
+  void PlaySoundWin() override { audio_->PlaySound(KeySoundWin(), false, 1, 1, false); }
+  void PlaySoundLose() override { audio_->PlaySound(KeySoundLose(), false, 1, 1, false); }
+  void PlaySoundClick() override { audio_->PlaySound(KeySoundClick(), false, 1, 1, false); }
+
+ private:
+  std::shared_ptr<RecordingAudioService> audio_;
+};
+
 // A headless game over the shipped content whose project scope holds the meta-game: its records
 // and controllers over the test's tables, the ad policy over one fake ad network ("Max", whose
 // readiness and rewarded callbacks the test drives), remote values, the feature settings, the
-// sound and vibration services and recorded analytics. A fixture derived from it may add its own
-// registrations (`extraProject`), then calls Boot() and, to start the records, StartMeta().
+// sound and vibration services (sounds recorded in `audio`) and recorded analytics. A fixture
+// derived from it may add its own registrations (`extraProject`), then calls Boot() and, to start
+// the records, StartMeta().
 class TavexProjectTest : public TavexUiTest {
  protected:
   TavexProjectTest() {
@@ -132,7 +146,7 @@ class TavexProjectTest : public TavexUiTest {
     TavexLocalDataKovix::RegisterTavexLocalData<framework::ReflectionExtensions::Concat<
         platform::di::Types<framework::SoundSetting>, TavexRecords, TavexControllers>>(builder);
     builder.RegisterInstance(features);
-    builder.Register<TavexSoundServices>(Lifetime::Singleton).AsSelf();
+    builder.RegisterInstance<TavexSoundServices>(std::make_shared<RecordedSoundServices>(audio));
     builder.Register<TavexVibrationService>(Lifetime::Singleton).AsImplementedInterfaces();
     framework::KovixExtensions::AsInterfacesAndSelf(
         builder.Register<TavexFeatureConfig>(Lifetime::Singleton));
