@@ -15,6 +15,8 @@
 #include "game_screens/flow/cutscene/outro_cut_scene_director.hpp"
 #include "game_screens/flow/cutscene/select_cutscene_director.hpp"
 #include "game_screens/flow/level/level_cutscene_view.hpp"
+#include "game_screens/flow/scopes/game_lifetime_scope.hpp"
+#include "game_screens/flow/scopes/loading_scene_scope.hpp"
 #include "game_screens/flow/scopes/main_scene_scope.hpp"
 #include "game_screens/flow/states/next_game_state_handler.hpp"
 #include "game_screens/overlay/dialog_receiver.hpp"
@@ -43,6 +45,8 @@ void RegisterGameScreensComponents(platform::ComponentRegistry& registry,
   registry.Register<transition::SimpleTransitionView>();
   registry.Register<transition::TransitionReceiver>();
   registry.Register<UIDelayAppear>();
+  registry.Register<flow::GameLifetimeScope>();
+  registry.Register<flow::LoadingSceneScope>();
   registry.Register<flow::MainSceneScope>();
   registry.Register<flow::NextGameStateHandler>();
   registry.Register<flow::LevelCutsceneView>();
