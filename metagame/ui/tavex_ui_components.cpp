@@ -1,6 +1,7 @@
 #include "metagame/ui/tavex_ui_components.hpp"
 
 #include "metagame/ads/break_ads_popup_view.hpp"
+#include "metagame/ui/flags/country_flags.hpp"
 #include "metagame/ui/responsive_camera.hpp"
 #include "metagame/ui/tavex_blend_button.hpp"
 #include "metagame/ui/tavex_currency_view.hpp"
@@ -17,6 +18,7 @@ void RegisterTavexUIComponents(platform::ComponentRegistry& registry) {
   registry.Register<ToastController>();
   registry.Register<ResponsiveCamera>();
   registry.Register<BreakAdsPopupView>();
+  registry.Register<CountryFlags>();
 }
 
 }  // namespace metagame
