@@ -23,6 +23,7 @@
 #include "platform/core/console.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/storage/testing/temp_dir.hpp"
+#include "platform/ui/events/event_system.hpp"
 #include "screenflow/screens/root_ui_canvas.hpp"
 #include "screenflow/screens/scene_director.hpp"
 #include "screenflow/signals/finish_loading_new_scene_signal.hpp"
@@ -88,6 +89,7 @@ TEST_F(GameStartTest, StartsFromTheLoadingSceneToTheMainSceneAndCountsEachLaunch
     auto machine = framework::DIExtensions::GetCurrentContainer()
                        ->Resolve<game_screens::flow::GameStateMachine>();
     ASSERT_NE(machine->CurrentState(), nullptr);
+    EXPECT_NE(platform::ui::EventSystem::Current(), nullptr) << "the UI takes the player's input";
     EXPECT_TRUE(capture.Contains("Enter CreateCharacterState State!!!"));
   }));
   EXPECT_EQ(openTime, 1);
@@ -95,6 +97,7 @@ TEST_F(GameStartTest, StartsFromTheLoadingSceneToTheMainSceneAndCountsEachLaunch
   EXPECT_TRUE(capture.Contains("Loading Main Scene Time: "));
   EXPECT_TRUE(capture.Texts(platform::LogLevel::Exception).empty());
   EXPECT_EQ(capture.Texts(platform::LogLevel::Error), std::vector<std::string>{});
+  EXPECT_FALSE(capture.Contains("QorraConfig: no class")) << "the game has every sub-configuration";
   // The bar never moves back and reaches its end before the scene changes.
   ASSERT_FALSE(progress.empty());
   for (std::size_t i = 1; i < progress.size(); ++i) EXPECT_GE(progress[i], progress[i - 1]);
