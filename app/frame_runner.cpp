@@ -18,6 +18,7 @@ int RunFrames(PlatformHost& host, const std::function<bool()>& stop) {
   int frames = 0;
   while ((!options.frames || frames < *options.frames) && !host.QuitRequested() && !stop()) {
     const int fps = loop.TargetFrameRate() > 0 ? loop.TargetFrameRate() : kDefaultFrameRate;
+    if (options.headless) loop.WaitForOutsideWork(kHeadlessWorkWait);
     loop.Step(options.headless ? 1.0 / fps : pacer.WaitForNextFrame(fps));
     ++frames;
   }

@@ -1,11 +1,15 @@
 #include "app/game_start.hpp"
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "platform/core/random.hpp"
 #include "platform/device/reachability.hpp"
 #include "platform/device/recorded_haptics.hpp"
+#include "platform/device/simulated_in_app_review.hpp"
+#include "platform/device/simulated_permissions.hpp"
+#include "platform/device/stored_notifications.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/media/audio/sound_manager.hpp"
 #include "platform/net/curl_http_client.hpp"
@@ -46,8 +50,21 @@ void RegisterPlatform(platform::di::ContainerBuilder& builder, PlatformHost& hos
   // No motor on the desktop: the presets are recorded, not felt.
   builder.RegisterInstance(std::make_shared<platform::device::RecordedHaptics>())
       .As<platform::device::IHaptics>();
-  builder.RegisterInstance(std::make_shared<platform::device::Reachability>())
+  using platform::device::NetworkReachability;
+  builder
+      .RegisterInstance(std::make_shared<platform::device::Reachability>(
+          host.Options().offline ? std::optional(NetworkReachability::NotReachable) : std::nullopt))
       .As<platform::device::IReachability>();
+  builder
+      .RegisterInstance(std::make_shared<platform::device::SimulatedPermissions>(
+          platform::device::PermissionSettings{}, loop))
+      .As<platform::device::IPermissions>();
+  builder.RegisterInstance(std::make_shared<platform::device::SimulatedInAppReview>())
+      .As<platform::device::IInAppReview>();
+  builder
+      .RegisterInstance(std::make_shared<platform::device::StoredNotifications>(
+          host.Paths().DataDir() / platform::device::StoredNotifications::kFileName))
+      .As<platform::device::ILocalNotifications>();
   builder.RegisterInstance(std::make_shared<sdk::ads_max::SimulatedMaxSdk>(settings, loop))
       .As<sdk::ads_max::IMaxSdk>();
   builder.RegisterInstance(std::make_shared<sdk::ads_mobile::SimulatedMobileAds>(settings, loop))
@@ -69,16 +86,16 @@ void RegisterPlatform(platform::di::ContainerBuilder& builder, PlatformHost& hos
 
 }  // namespace
 
-ProjectScope& StartGame(PlatformHost& host, GameClocks clocks) {
+game_screens::flow::GameLifetimeScope& StartGame(PlatformHost& host, GameClocks clocks) {
   platform::Engine& engine = host.GetEngine();
   platform::GameObject& object = engine.CreateGameObject("ProjectScope");
   engine.Scenes().DontDestroyOnLoad(object);
   object.SetActive(false);
-  auto& scope = object.AddComponent<ProjectScope>();
+  auto& scope = object.AddComponent<game_screens::flow::GameLifetimeScope>();
   scope.registerPlatform = [&host, clocks = std::move(clocks)](platform::di::ContainerBuilder& b) {
     RegisterPlatform(b, host, clocks);
   };
-  scope.toastTemplate =
+  scope.toastControllerPrefab =
       host.Catalogue()->LoadAsset(kToastTemplate).WaitForCompletion().As<platform::Prefab>();
   object.SetActive(true);
   engine.Scenes().LoadSceneAsync("0.LoadingScene");

@@ -10,14 +10,20 @@
 #include <utility>
 #include <vector>
 
+#include "app/frame_runner.hpp"
+#include "framework/di/di_extensions.hpp"
 #include "framework/signals/signal_bus.hpp"
+#include "game_screens/flow/states/game_state_machine.hpp"
 #include "metagame/controllers/tavex_game_session_data_controller.hpp"
 #include "metagame/controllers/tavex_inventory_data_controller.hpp"
 #include "metagame/data/tavex_daily_reward_data.hpp"
+#include "metagame/internet/i_internet_service.hpp"
 #include "metagame/loading/tavex_loading_screen_view.hpp"
+#include "metagame/signals/on_deep_link_active_signal.hpp"
 #include "platform/core/console.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/storage/testing/temp_dir.hpp"
+#include "platform/ui/events/event_system.hpp"
 #include "screenflow/screens/root_ui_canvas.hpp"
 #include "screenflow/screens/scene_director.hpp"
 #include "screenflow/signals/finish_loading_new_scene_signal.hpp"
@@ -30,20 +36,21 @@ class GameStartTest : public ::testing::Test {
  protected:
   // One run of the game until the main scene is active (at most a minute of game time); false
   // when it never is.
-  bool Run(const std::function<void(ProjectScope&, PlatformHost&)>& atMainScene = {}) {
-    LaunchOptions options;
+  using Scope = game_screens::flow::GameLifetimeScope;
+  bool Run(const std::function<void(Scope&, PlatformHost&)>& atMainScene = {}) {
     options.headless = true;
     options.ads = platform::sdk::AdsMode::Off;
     options.dataDir = data.Path();
     options.contentDir = BRAMBLET_TESTDATA_DIR "/../content";
     PlatformHost host(options);
     GameClocks clocks{clock, monotonic};
-    ProjectScope& scope = StartGame(host, clocks);
+    Scope& scope = StartGame(host, clocks);
     progress.clear();
     bool reached = false;
     for (int frame = 0; frame < 3600 && !reached; ++frame) {
       clock->Advance(platform::TimeSpan::FromMilliseconds(1000.0 / 60));
       monotonic->Advance(16);
+      host.Loop().WaitForOutsideWork(kHeadlessWorkWait);
       host.Loop().Step(1.0 / 60);
       if (auto* view = host.GetEngine().FindObjectOfType<metagame::TavexLoadingScreenView>()) {
         progress.push_back(view->Progress);
@@ -57,6 +64,7 @@ class GameStartTest : public ::testing::Test {
     return reached;
   }
 
+  LaunchOptions options;
   platform::storage::TempDir data;
   std::shared_ptr<platform::ManualSystemClock> clock =
       std::make_shared<platform::ManualSystemClock>();
@@ -70,23 +78,32 @@ class GameStartTest : public ::testing::Test {
 TEST_F(GameStartTest, StartsFromTheLoadingSceneToTheMainSceneAndCountsEachLaunch) {
   platform::ConsoleCapture capture;
   int openTime = 0;
-  ASSERT_TRUE(Run([&](ProjectScope& scope, PlatformHost&) {
+  ASSERT_TRUE(Run([&](Scope& scope, PlatformHost& host) {
     openTime = scope.Container()->Resolve<metagame::TavexGameSessionDataController>()->OpenTime();
     EXPECT_EQ(screenflow::SceneDirector::CurrentSceneName(), "1.MainScene");
     // The tables and the records are both in: the inventory knows its default items.
     EXPECT_TRUE(
         scope.Container()->Resolve<metagame::TavexInventoryDataController>()->HasItem("Vector"));
+    // The main scene's scope has started the game: a new player begins with the adoption.
+    host.Loop().Step(1.0 / 60);
+    auto machine = framework::DIExtensions::GetCurrentContainer()
+                       ->Resolve<game_screens::flow::GameStateMachine>();
+    ASSERT_NE(machine->CurrentState(), nullptr);
+    EXPECT_NE(platform::ui::EventSystem::Current(), nullptr) << "the UI takes the player's input";
+    EXPECT_TRUE(capture.Contains("Enter CreateCharacterState State!!!"));
   }));
   EXPECT_EQ(openTime, 1);
   EXPECT_TRUE(capture.Contains("Game Loading Time: "));
   EXPECT_TRUE(capture.Contains("Loading Main Scene Time: "));
   EXPECT_TRUE(capture.Texts(platform::LogLevel::Exception).empty());
+  EXPECT_EQ(capture.Texts(platform::LogLevel::Error), std::vector<std::string>{});
+  EXPECT_FALSE(capture.Contains("QorraConfig: no class")) << "the game has every sub-configuration";
   // The bar never moves back and reaches its end before the scene changes.
   ASSERT_FALSE(progress.empty());
   for (std::size_t i = 1; i < progress.size(); ++i) EXPECT_GE(progress[i], progress[i - 1]);
   EXPECT_EQ(progress.back(), 1.0f);
 
-  ASSERT_TRUE(Run([&](ProjectScope& scope, PlatformHost&) {
+  ASSERT_TRUE(Run([&](Scope& scope, PlatformHost&) {
     openTime = scope.Container()->Resolve<metagame::TavexGameSessionDataController>()->OpenTime();
   }));
   EXPECT_EQ(openTime, 2);
@@ -103,7 +120,26 @@ TEST_F(GameStartTest, EachSceneOfTheGameHoldsARootCanvas) {
     EXPECT_NE(canvas->UICamera(), nullptr);
   };
   loadingSceneCheck = check;
-  ASSERT_TRUE(Run([&](ProjectScope&, PlatformHost& host) { check(host); }));
+  ASSERT_TRUE(Run([&](Scope&, PlatformHost& host) { check(host); }));
+}
+
+// The launch arguments reach the device layer: the deep link the game was opened with becomes the
+// deep-link signal, and --offline takes the network away.
+TEST_F(GameStartTest, ADeepLinkAndOfflineFromTheCommandLineReachTheGame) {
+  options.deepLink = "bramblet://open/shop?token=secret";
+  options.offline = true;
+  platform::ConsoleCapture capture;
+  std::vector<std::string> links;
+  ASSERT_TRUE(Run([&](Scope& scope, PlatformHost& host) {
+    host.Loop().Step(1.0 / 60);
+    EXPECT_FALSE(scope.Container()->Resolve<metagame::IInternetService>()->IsInternetAvailable());
+    scope.Container()->Resolve<framework::SignalBus>()->Subscribe<metagame::OnDeepLinkActiveSignal>(
+        this, [&](const metagame::OnDeepLinkActiveSignal& signal) { links.push_back(signal.Url); });
+    host.Application().ActivateDeepLink("bramblet://open/decor");
+  }));
+  EXPECT_TRUE(capture.Contains("vantorlog OnDeepLinkActivated: bramblet://open/shop"));
+  EXPECT_FALSE(capture.Contains("secret"));
+  EXPECT_EQ(links, std::vector<std::string>{"bramblet://open/decor"});
 }
 
 }  // namespace

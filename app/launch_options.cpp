@@ -1,5 +1,6 @@
 #include "app/launch_options.hpp"
 
+#include <cctype>
 #include <charconv>
 #include <limits>
 #include <stdexcept>
@@ -50,6 +51,27 @@ int FrameCount(const std::string& text) {
   return frames;
 }
 
+// An absolute address ("scheme:rest", the scheme a letter then letters, digits, "+", "-" or ".")
+// of printable characters without spaces. It is only checked and handed on, never opened.
+std::string DeepLink(const std::string& value) {
+  const std::size_t colon = value.find(':');
+  bool valid = colon != std::string::npos && colon > 0 && colon + 1 < value.size() &&
+               std::isalpha(static_cast<unsigned char>(value[0]));
+  for (std::size_t i = 0; valid && i < colon; ++i) {
+    const auto c = static_cast<unsigned char>(value[i]);
+    valid = std::isalnum(c) || c == '+' || c == '-' || c == '.';
+  }
+  for (std::size_t i = 0; valid && i < value.size(); ++i) {
+    const auto c = static_cast<unsigned char>(value[i]);
+    valid = c > 0x20 && c != 0x7f;
+  }
+  if (!valid) {
+    std::string message("--deep-link needs an address like bramblet://path, not '");
+    throw std::invalid_argument(message.append(value).append("'"));
+  }
+  return value;
+}
+
 }  // namespace
 
 LaunchOptions LaunchOptions::Parse(std::span<const std::string_view> args) {
@@ -69,6 +91,10 @@ LaunchOptions LaunchOptions::Parse(std::span<const std::string_view> args) {
       options.dataDir = Folder("--data-dir", *data);
     } else if (auto content = FlagValue(args, i, "--content-dir")) {
       options.contentDir = Folder("--content-dir", *content);
+    } else if (auto link = FlagValue(args, i, "--deep-link")) {
+      options.deepLink = DeepLink(*link);
+    } else if (args[i] == "--offline") {
+      options.offline = true;
     } else {
       throw std::invalid_argument("Unknown option '" + std::string(args[i]) +
                                   "' (--help lists them)");
@@ -92,6 +118,9 @@ std::string_view LaunchOptions::Usage() {
          "  --data-dir DIR        the player's data (default $XDG_DATA_HOME/bramblet, else\n"
          "                        ~/.local/share/bramblet)\n"
          "  --content-dir DIR     the game's content (default: content beside the program)\n"
+         "  --deep-link URL       start as if opened by this address (only passed on, never\n"
+         "                        opened)\n"
+         "  --offline             the device reports no network\n"
          "  -h, --help            this text\n"
          "A value may also follow its option after '=' (--frames=5).\n";
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/sdk/simulation_settings.hpp"
@@ -23,6 +24,10 @@ struct LaunchOptions {
   std::optional<platform::sdk::AdsMode> ads;
   std::optional<std::filesystem::path> dataDir;     // none: the default (storage::AppPaths)
   std::optional<std::filesystem::path> contentDir;  // none: the default
+  // The address the game was opened with, as a deep link would open it; only passed on.
+  std::string deepLink;
+  // The device reports no network, whatever the machine has.
+  bool offline = false;
 
   // Throws std::invalid_argument naming an unknown option or a bad value.
   static LaunchOptions Parse(std::span<const std::string_view> args);

@@ -48,6 +48,13 @@ TEST(LaunchOptions, ReadTheModeTheFramesTheAdsAndTheFolders) {
     EXPECT_EQ(options.dataDir, c.data);
     EXPECT_EQ(options.contentDir, c.content);
   }
+  const std::vector<std::string_view> device = {"--offline", "--deep-link",
+                                                "bramblet://open/shop?from=mail"};
+  const LaunchOptions link = LaunchOptions::Parse(device);
+  EXPECT_TRUE(link.offline);
+  EXPECT_EQ(link.deepLink, "bramblet://open/shop?from=mail");
+  EXPECT_FALSE(LaunchOptions::Parse({}).offline);
+  EXPECT_EQ(LaunchOptions::Parse({}).deepLink, "");
   const std::vector<std::string_view> folders = {"--data-dir=/d", "--content-dir", "/c"};
   const auto paths = LaunchOptions::Parse(folders).Paths();
   EXPECT_EQ(paths.DataDir(), "/d");
@@ -82,6 +89,14 @@ TEST(LaunchOptions, RefuseUnknownOptionsAndBadValuesSayingWhy) {
       {{"--content-dir", "-h"}, "--content-dir needs a value"},
       {{"--data-dir="}, "--data-dir needs a folder, not ''"},
       {{"--content-dir="}, "--content-dir needs a folder, not ''"},
+      {{"--deep-link"}, "--deep-link needs a value"},
+      {{"--deep-link", "shop"}, "--deep-link needs an address like bramblet://path, not 'shop'"},
+      {{"--deep-link=://x"}, "--deep-link needs an address like bramblet://path, not '://x'"},
+      {{"--deep-link=bramblet:"},
+       "--deep-link needs an address like bramblet://path, not 'bramblet:'"},
+      {{"--deep-link", "bramblet://a b"},
+       "--deep-link needs an address like bramblet://path, not 'bramblet://a b'"},
+      {{"--deep-link=1x://a"}, "--deep-link needs an address like bramblet://path, not '1x://a'"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));

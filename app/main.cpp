@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/frame_runner.hpp"
+#include "app/game_clocks.hpp"
 #include "app/game_start.hpp"
 #include "app/launch_options.hpp"
 #include "app/platform_host.hpp"
@@ -26,7 +27,8 @@ int main(int argc, char** argv) {
       platform::Console::LogWarning(
           "Bramblet: the desktop front end is not available yet; running headless in real time");
     }
-    app::StartGame(host);
+    app::StartGame(host, host.Options().headless ? app::GameClocks::OfFrames(host.Loop())
+                                                 : app::GameClocks{});
     app::InstallQuitSignalHandlers();
     const int frames = app::RunFrames(host, app::QuitSignalled);
     host.Quit();

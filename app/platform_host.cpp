@@ -5,14 +5,12 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "app/loading_scene_scope.hpp"
-#include "app/project_scope.hpp"
-#include "framework/tracks/custom_tracks.hpp"
+#include "framework/framework_components.hpp"
+#include "game_screens/game_screens_components.hpp"
 #include "metagame/metagame_components.hpp"
 #include "platform/core/console.hpp"
 #include "platform/engine/catalogue_references.hpp"
 #include "platform/engine/catalogue_scenes.hpp"
-#include "platform/engine/component_fields_json.hpp"
 #include "platform/engine/material_loader.hpp"
 #include "platform/engine/prefab_loader.hpp"
 #include "platform/media/audio/audio_clip_loader.hpp"
@@ -89,11 +87,10 @@ PlatformHost::PlatformHost(LaunchOptions options)
   runtime_.Loop().SetTargetFrameRate(kTargetFrameRate);
   platform::ui::RegisterComponents(engine_.Components());
   platform::media::RegisterMediaComponents(engine_.Components());
+  framework::RegisterFrameworkComponents(engine_.Components(), *sequenceTypes_);
   screenflow::RegisterScreenFlowComponents(engine_.Components());
   metagame::RegisterMetagameComponents(engine_.Components());
-  engine_.Components().Register<ProjectScope>();
-  engine_.Components().Register<LoadingSceneScope>();
-  framework::RegisterCustomTracks(*sequenceTypes_);
+  game_screens::RegisterGameScreensComponents(engine_.Components(), *sequenceTypes_);
   CheckContentDir(paths_.ContentDir());
   catalogue_ = MakeCatalogue(paths_, runtime_.Loop(), engine_, sequenceTypes_);
   runtime_.Attach(*sequenceTypes_);
@@ -102,7 +99,9 @@ PlatformHost::PlatformHost(LaunchOptions options)
   dataDirLock_.emplace(paths_.DataDir());
   prefs_ = platform::storage::SqlitePlayerPrefs::Open(paths_);
   sdkSettings_ = LoadSdkSettings(paths_, options_);
-  application_ = std::make_shared<platform::device::DesktopApplication>();
+  platform::device::ApplicationSettings application;
+  application.LaunchUrl = options_.deepLink;
+  application_ = std::make_shared<platform::device::DesktopApplication>(std::move(application));
   platform::Console::Log(fmt::format(
       "Bramblet: data folder {}, content folder {} ({} catalogue assets)",
       paths_.DataDir().string(), paths_.ContentDir().string(), catalogue_->Index().Size()));

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <memory>
 
+#include "app/frame_runner.hpp"
 #include "app/game_start.hpp"
 #include "bench/quiet_main.hpp"
 #include "platform/engine/engine.hpp"
@@ -48,6 +49,8 @@ void StartUp(benchmark::State& state, bool returningPlayer) {
       const platform::Scene& active = platformHost.GetEngine().Scenes().ActiveScene();
       if (active.Name() == "1.MainScene") break;
       clock->Advance(platform::TimeSpan::FromSeconds(1));
+      // As a headless run does: the tables parse on workers while frames would race past them.
+      platformHost.Loop().WaitForOutsideWork(app::kHeadlessWorkWait);
       platformHost.Loop().Step(1.0 / 60);
     }
     if (frame == 600) {

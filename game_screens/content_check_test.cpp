@@ -14,12 +14,15 @@
 #include "game_screens/overlay/dialog_receiver.hpp"
 #include "game_screens/testing/game_screens_test.hpp"
 #include "game_screens/transition/transition_receiver.hpp"
+#include "metagame/ui/flags/country_flags.hpp"
 #include "metagame/ui/tavex_ui_components.hpp"
 #include "metagame_screens/template_screens.hpp"
 #include "platform/core/console.hpp"
+#include "platform/engine/catalogue_references.hpp"
 #include "platform/engine/prefab.hpp"
 #include "platform/media/sequencer/director.hpp"
 #include "platform/media/sequencer/sequence_asset.hpp"
+#include "platform/ui/core/sprite.hpp"
 
 namespace game_screens {
 namespace {
@@ -30,6 +33,8 @@ class ContentCheckTest : public testkit::GameScreensTest {
     metagame::RegisterTavexUIComponents(engine.Components());
     metagame_screens::RegisterTemplateScreensComponents(engine.Components());
     Boot();
+    // Sprite fields name the catalogue's sprites, as in the game.
+    platform::ReferToCatalogue<platform::ui::Sprite>(engine, *catalogue, "sprite");
   }
 
   std::string Text(const std::string& path) const {
@@ -132,6 +137,26 @@ TEST_F(ContentCheckTest, EveryLevelObjectKeepsThePhaseRules) {
       }
     }
   }
+}
+
+// The flags template holds a picture for "us" and for every preferred country, each a 4:3 picture
+// named by its code.
+TEST_F(ContentCheckTest, TheFlagsTemplateHasEveryPreferredCountry) {
+  const platform::storage::AssetHandle handle = Load("CountryFlags");
+  ASSERT_TRUE(handle.Succeeded()) << handle.Error();
+  auto& flags = *platform::Instantiate(handle.Result<platform::Prefab>()->Root())
+                     .GetComponent<metagame::CountryFlags>();
+  ASSERT_TRUE(flags.spFlagDefault);
+  EXPECT_EQ(flags.spFlagDefault->name, "us");
+  for (std::string_view code : metagame::CountryFlags::ListPreferCountry) {
+    EXPECT_TRUE(flags.dictFlags.contains(std::string(code))) << code;
+  }
+  for (const auto& [code, flag] : flags.dictFlags) {
+    EXPECT_EQ(code.size(), 2u);
+    EXPECT_GT(flag->size.x, 0) << code;
+    EXPECT_EQ(flag->size.x * 3, flag->size.y * 4) << code;
+  }
+  EXPECT_TRUE(console.Texts(platform::LogLevel::Warning).empty());
 }
 
 }  // namespace

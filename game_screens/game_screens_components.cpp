@@ -18,6 +18,8 @@
 #include "game_screens/flow/decor/decor_screen_view.hpp"
 #include "game_screens/flow/decor/object_in_decor_screen_view.hpp"
 #include "game_screens/flow/level/level_cutscene_view.hpp"
+#include "game_screens/flow/scopes/game_lifetime_scope.hpp"
+#include "game_screens/flow/scopes/loading_scene_scope.hpp"
 #include "game_screens/flow/scopes/main_scene_scope.hpp"
 #include "game_screens/flow/settings/button_cheat.hpp"
 #include "game_screens/flow/settings/close_ui.hpp"
@@ -55,6 +57,8 @@ void RegisterGameScreensComponents(platform::ComponentRegistry& registry,
   registry.Register<transition::SimpleTransitionView>();
   registry.Register<transition::TransitionReceiver>();
   registry.Register<UIDelayAppear>();
+  registry.Register<flow::GameLifetimeScope>();
+  registry.Register<flow::LoadingSceneScope>();
   registry.Register<flow::MainSceneScope>();
   registry.Register<flow::NextGameStateHandler>();
   registry.Register<flow::LevelCutsceneView>();

@@ -104,8 +104,8 @@ platform::Task<> AudioService::Play(std::string name, bool isLoop, float volumeS
   co_await length;
   // Sound keeps real time: under a time scale above 1 the clip is still playing here.
   if (IsSounding(source)) {
-    auto ended = platform::WaitUntil([source] { return !IsSounding(source); });
-    co_await ended;
+    auto ended = [source] { return !IsSounding(source); };
+    co_await platform::WaitUntil(ended);
   }
   objectPoolManager_->Recycle(copy);
 }

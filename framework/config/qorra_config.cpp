@@ -6,12 +6,39 @@
 #include "platform/core/json.hpp"
 
 namespace framework {
+namespace {
+
+// The asset holds the sub-configurations of every library of the game; a program that links only
+// some of them (a lower library's tool or test) reads those it has and leaves the others out, with
+// a warning naming each, instead of failing on the whole asset.
+void SkipUnknownGameConfigs(platform::Json& asset) {
+  if (!asset.is_object()) return;
+  auto list = asset.find("gameConfigs");
+  if (list == asset.end() || !list->is_array()) return;
+  for (auto entry = list->begin(); entry != list->end();) {
+    const auto type = entry->is_object() ? entry->find("$type") : entry->end();
+    if (entry->is_object() && type != entry->end() && type->is_string() &&
+        !platform::detail::JsonTypeRegistry<IGameConfig>::Instance().FindByName(
+            type->get_ref<const std::string&>())) {
+      std::string warning("QorraConfig: no class '");
+      platform::Console::LogWarning(warning.append(type->get_ref<const std::string&>())
+                                        .append("' here; its entry is left out"));
+      entry = list->erase(entry);
+    } else {
+      ++entry;
+    }
+  }
+}
+
+}  // namespace
 
 std::shared_ptr<QorraConfig> QorraConfig::Load(const platform::storage::Resources& resources) {
   auto settings = resources.LoadSettings(ResourcePath);
   if (!settings) return nullptr;
+  platform::Json json(*settings);
+  SkipUnknownGameConfigs(json);
   auto config = std::make_shared<QorraConfig>();
-  platform::FromJsonInto(platform::Json(*settings), *config);
+  platform::FromJsonInto(json, *config);
   config->RefreshData();
   return config;
 }

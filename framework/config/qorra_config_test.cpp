@@ -39,8 +39,14 @@ class QorraConfigTest : public ::testing::Test {
 
 TEST_F(QorraConfigTest, LoadsTheAssetAndFindsSubConfigurationsByExactClass) {
   platform::storage::Resources resources(BRAMBLET_TESTDATA_DIR "/config/testdata/Resources");
+  platform::ConsoleCapture capture;
   auto config = QorraConfig::Load(resources);
   ASSERT_NE(config, nullptr);
+  // A sub-configuration of a class this program does not have is left out, not a failure.
+  EXPECT_EQ(capture.Texts(platform::LogLevel::Warning),
+            std::vector<std::string>{
+                "QorraConfig: no class 'ReportingSettings' here; its entry is left out"});
+  EXPECT_EQ(config->gameConfigs.size(), 2u);
   EXPECT_EQ(config->ConfigVersion(), "1.0.1");
   EXPECT_EQ(config->GameName(), "Bramblet");
   EXPECT_EQ(config->APIKey(), "PLACEHOLDERKEY");

@@ -84,6 +84,24 @@ class KovixExtensions {
         lifetime);
   }
 
+  // The loaded scenes' own component of class T (the first one, also on an inactive object),
+  // when T is first resolved; the engine owns it. None throws std::runtime_error(name + " not
+  // found").
+  template <class T>
+  static platform::di::RegistrationBuilder<T> RegisterComponentInHierarchy(
+      platform::di::ContainerBuilder& builder, platform::di::Lifetime lifetime) {
+    return builder.RegisterFactory<T>(
+        [](platform::di::Scope&) {
+          T* component = platform::Engine::Current().FindObjectOfType<T>(/*includeInactive=*/true);
+          if (component == nullptr) {
+            std::string message(platform::TypeName<T>());
+            throw std::runtime_error(message.append(" not found"));
+          }
+          return std::shared_ptr<T>(std::shared_ptr<T>(), component);
+        },
+        lifetime);
+  }
+
   // T as a component on a new object named `name` under `parent`, made and injected when T is
   // first resolved. The engine owns the component: it lives with its object, so `parent` is an
   // object that lives as long as the scope (the project scope's own object).

@@ -5,6 +5,7 @@
 #include "metagame/highlight/highlight_controller.hpp"
 #include "metagame/highlight/highlight_element.hpp"
 #include "metagame/highlight/highlight_hand.hpp"
+#include "metagame/ui/flags/country_flags.hpp"
 #include "metagame/ui/responsive_camera.hpp"
 #include "metagame/ui/tavex_blend_button.hpp"
 #include "metagame/ui/tavex_currency_view.hpp"
@@ -37,6 +38,7 @@ void RegisterTavexUIComponents(platform::ComponentRegistry& registry) {
   registry.Register<HighlightElement>();
   registry.Register<HighlightHand>();
   registry.Register<TavexAutoSizeBox2DColliderWithRectTransform>();
+  registry.Register<CountryFlags>();
 }
 
 }  // namespace metagame

@@ -5,7 +5,8 @@
 namespace metagame {
 
 // The meta-game's UI component classes, so prefabs and scenes can name them: the currency
-// counter, the two toggles, the toast, the responsive camera and the break-ads view.
+// counter, the two toggles, the toast, the responsive camera, the break-ads view and the country
+// flags.
 void RegisterTavexUIComponents(platform::ComponentRegistry& registry);
 
 }  // namespace metagame

@@ -3,6 +3,7 @@
 #include <coroutine>
 #include <functional>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -122,10 +123,33 @@ class WaitUntilAwaiter {
   detail::WaitNode node_;
 };
 
-inline WaitUntilAwaiter WaitUntil(std::function<bool()> predicate,
-                                  FramePhase phase = FramePhase::Update,
-                                  CancellationToken token = {}) {
-  return WaitUntilAwaiter(std::move(predicate), phase, std::move(token));
+namespace detail {
+template <class T>
+inline constexpr bool kIsStdFunction = false;
+template <class R, class... A>
+inline constexpr bool kIsStdFunction<std::function<R(A...)>> = true;
+
+// A predicate WaitUntil takes as it is given (see WaitUntil).
+template <class Predicate>
+inline constexpr bool kSafeWaitPredicate =
+    std::is_lvalue_reference_v<Predicate> ||
+    std::is_trivially_destructible_v<std::remove_cvref_t<Predicate>> ||
+    kIsStdFunction<std::remove_cvref_t<Predicate>>;
+}  // namespace detail
+
+// g++ 12 destroys a lambda's closure that is a temporary of a co_await expression twice, so a
+// temporary predicate whose captures have destructors (a weak handle, a shared pointer, a string)
+// would release what it holds twice: a weak handle's count one short frees its block while
+// another handle still uses it. Such a predicate is refused here; name it before the co_await
+// (a named lambda or std::function may capture anything).
+template <class Predicate>
+WaitUntilAwaiter WaitUntil(Predicate&& predicate, FramePhase phase = FramePhase::Update,
+                           CancellationToken token = {}) {
+  static_assert(detail::kSafeWaitPredicate<Predicate>,
+                "WaitUntil: a temporary predicate capturing values with destructors is destroyed "
+                "twice by g++ 12 inside co_await; name it first");
+  return WaitUntilAwaiter(std::function<bool()>(std::forward<Predicate>(predicate)), phase,
+                          std::move(token));
 }
 
 // Continues on a worker thread.

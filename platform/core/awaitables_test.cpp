@@ -177,6 +177,18 @@ TEST(WaitUntil, TestsOnceAFrameAndPassesPredicateErrorsOn) {
   EXPECT_THROW(failing.Result(), std::runtime_error);
 }
 
+// A temporary predicate whose captures have destructors is refused (g++ 12 destroys it twice in
+// a co_await); named ones, trivially destructible ones and std::function values are taken.
+TEST(WaitUntil, RefusesTemporaryPredicatesThatCaptureValuesWithDestructors) {
+  auto withString = [text = std::string("x")] { return text.empty(); };
+  auto withPointer = [p = static_cast<int*>(nullptr)] { return p == nullptr; };
+  static_assert(!detail::kSafeWaitPredicate<decltype(withString)>);
+  static_assert(detail::kSafeWaitPredicate<decltype(withString)&>);
+  static_assert(detail::kSafeWaitPredicate<decltype(withPointer)>);
+  static_assert(detail::kSafeWaitPredicate<std::function<bool()>>);
+  SUCCEED();
+}
+
 TEST(WaitUntil, CancelledWaitLeavesTheOthersRunning) {
   TestLoop loop;
   CancellationTokenSource cts;

@@ -15,6 +15,8 @@ namespace services {
 
 void AnalyticServiceKovix::RegisterAnalyticService(platform::di::ContainerBuilder& builder) {
   using platform::di::Lifetime;
+  // Before the kit configuration asset is read, so that it can hold an AnalyticConfig.
+  AnalyticConfig::RegisterJsonType();
   builder.RegisterFactory<AnalyticConfig>(
       [](platform::di::Scope& scope) {
         auto config = scope.Resolve<framework::QorraConfig>()->GetGameConfig<AnalyticConfig>();

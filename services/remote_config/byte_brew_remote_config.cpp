@@ -22,11 +22,8 @@ ByteBrewRemoteConfig::~ByteBrewRemoteConfig() {
 void ByteBrewRemoteConfig::Initialize() { ListenWhenInitialised(lifetime_.Token()).Forget(); }
 
 platform::Task<> ByteBrewRemoteConfig::ListenWhenInitialised(platform::CancellationToken token) {
-  // Named: g++ 12 destroys temporaries of a co_await expression twice.
-  auto initialised =
-      platform::WaitUntil([byteBrew = byteBrew_] { return byteBrew->IsByteBrewInitialized(); },
-                          platform::FramePhase::Update, token);
-  co_await initialised;
+  auto initialised = [byteBrew = byteBrew_] { return byteBrew->IsByteBrewInitialized(); };
+  co_await platform::WaitUntil(initialised, platform::FramePhase::Update, token);
   co_await platform::SwitchToMainThread();
   updated_ = byteBrew_->RemoteConfigsUpdated().Add([this] { OnRemoteConfigsUpdated(); });
 }

@@ -1,7 +1,5 @@
 #include "game_screens/flow/scopes/main_scene_scope.hpp"
 
-#include <stdexcept>
-
 #include "framework/di/i_dependency_container.hpp"
 #include "framework/di/kovix_extensions.hpp"
 #include "game/data/game_data_state_controller.hpp"
@@ -19,55 +17,52 @@
 #include "game_screens/flow/states/game_states.hpp"
 #include "game_screens/flow/states/next_game_state_handler.hpp"
 #include "game_screens/overlay/dialog_system_installer.hpp"
-#include "platform/engine/engine.hpp"
 
 namespace game_screens::flow {
-namespace {
 
+using framework::KovixExtensions;
 using platform::di::Lifetime;
 
-// The scene's own component of class T (the first one, also on an inactive object).
-template <class T>
-void RegisterComponentInHierarchy(platform::di::ContainerBuilder& builder) {
-  builder.RegisterFactory<T>(
-      [](platform::di::Scope&) {
-        T* component = platform::Engine::Current().FindObjectOfType<T>(/*includeInactive=*/true);
-        if (component == nullptr) {
-          throw std::runtime_error(std::string(platform::TypeName<T>()) + " not found");
-        }
-        return std::shared_ptr<T>(std::shared_ptr<T>(), component);
-      },
-      Lifetime::Singleton);
-}
-
-}  // namespace
-
 void MainSceneScope::Configure(platform::di::ContainerBuilder& builder) {
+  // --- The main scene's installs, in their order (the order of Initialize). Every entry is one
+  // single instance of this scope; each feature adds its lines at its place in the list. ---
+  // 1. The home screen bound by hand, when the feature settings ask for it.
+  // 2.-6. The level's result, helpers and the pet's formatters (as themselves).
   builder.Register<game::LevelResult>(Lifetime::Singleton).AsSelf();
   builder.Register<game::LevelHelper>(Lifetime::Singleton).AsSelf();
   builder.Register<game::CounterSystem>(Lifetime::Singleton).AsSelf();
   builder.Register<game::BrambletAgeConverter>(Lifetime::Singleton).AsSelf();
   builder.Register<game::DialogContentConverter>(Lifetime::Singleton).AsSelf();
+  // 7. The connection check (interfaces and self).
+  KovixExtensions::AsInterfacesAndSelf(builder.Register<CheckIInternetService>(Lifetime::Singleton));
+  // 8. The effects manager (self).
+  // 9. The level manager (self).
   builder.Register<LevelManager>(Lifetime::Singleton).AsSelf();
-  RegisterComponentInHierarchy<NextGameStateHandler>(builder);
+  // 10. The pet manager (self).
+  // 11. The scene's context switcher.
+  KovixExtensions::RegisterComponentInHierarchy<NextGameStateHandler>(builder, Lifetime::Singleton);
+  // The pet's cosmetic preferences, read by the shop, the decor and the context switcher.
   builder.Register<game::CosmeticPrefs>(Lifetime::Singleton).AsSelf();
-  framework::KovixExtensions::AsInterfacesAndSelf(
-      builder.Register<CheckIInternetService>(Lifetime::Singleton));
-  framework::KovixExtensions::AsInterfacesAndSelf(
-      builder.Register<ShopManager>(Lifetime::Singleton));
-  framework::KovixExtensions::AsInterfacesAndSelf(
-      builder.Register<DecorManager>(Lifetime::Singleton));
-  framework::KovixExtensions::AsInterfacesAndSelf(
+  // 12. The shop manager (interfaces and self).
+  KovixExtensions::AsInterfacesAndSelf(builder.Register<ShopManager>(Lifetime::Singleton));
+  // 13. The decor manager (interfaces and self).
+  KovixExtensions::AsInterfacesAndSelf(builder.Register<DecorManager>(Lifetime::Singleton));
+  // 14. The game's progress (interfaces and self).
+  KovixExtensions::AsInterfacesAndSelf(
       builder.Register<game::GameDataStateController>(Lifetime::Singleton));
+  // 15. The running event's installer, with `runningView`.
+  // 16. The speech bubbles.
   overlay::DialogSystemInstaller::DialogInstaller(builder);
+  // 17. The adoption's installer.
+  // 18. Last: the state machine with one instance of every game state; its Initialize enters
+  // the first state once every service above has started.
   builder.RegisterFactory<GameStates>(
       [](platform::di::Scope& scope) {
         auto container = scope.Resolve<framework::IDependencyContainer>();
         return std::make_shared<GameStates>(MakeGameStates(*container));
       },
       Lifetime::Singleton);
-  framework::KovixExtensions::AsInterfacesAndSelf(
-      builder.Register<GameStateMachine>(Lifetime::Singleton));
+  KovixExtensions::AsInterfacesAndSelf(builder.Register<GameStateMachine>(Lifetime::Singleton));
 }
 
 }  // namespace game_screens::flow
