@@ -83,7 +83,9 @@ class CosmeticsTest : public GameFlowTest {
   std::string Worn(const std::string& pet) {
     std::string worn;
     for (const auto& item : kItems) {
-      if (Find(pet + "/" + item).ActiveSelf()) worn += (worn.empty() ? "" : " ") + item;
+      if (!Find(pet + "/" + item).ActiveSelf()) continue;
+      if (!worn.empty()) worn += ' ';
+      worn += item;
     }
     return worn;
   }
@@ -116,8 +118,8 @@ class CosmeticsTest : public GameFlowTest {
     for (const auto& item : kItems) items.push_back({{"name", item}, {"active", false}});
     platform::Json components = {{{"class", "SkinnedMeshRenderer"}}};
     if (turns) {
-      components.push_back(
-          {{"class", "RotateBram"}, {"fields", {{"bram", "Contexts/Shop/" + name}}}});
+      components.push_back({{"class", "RotateBram"},
+                            {"fields", {{"bram", std::string("Contexts/Shop/").append(name)}}}});
     }
     return {{"name", name}, {"components", components}, {"children", items}};
   }

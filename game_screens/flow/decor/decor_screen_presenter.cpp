@@ -62,10 +62,10 @@ platform::Task<> DecorScreenPresenter::BindData() { co_await LoadSpriteFromBluep
 
 platform::Task<> DecorScreenPresenter::LoadSpriteFromBlueprint() {
   const auto self = shared_from_this();
-  const std::string path =
-      "BlueprintData/" + std::string(decorItems_->ReaderAttribute().DataPath());
+  std::string path = "BlueprintData/";
+  path.append(decorItems_->ReaderAttribute().DataPath());
   const std::optional<std::string> text = resources_->LoadText(path);
-  if (!text) throw std::runtime_error("No text asset " + path);
+  if (!text) throw std::runtime_error(std::string("No text asset ").append(path));
   const std::vector<std::string_view> lines = Lines(*text);
   for (std::size_t i = 1; i < lines.size(); ++i) {
     const std::string_view line = lines[i];

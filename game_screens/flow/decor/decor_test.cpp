@@ -15,7 +15,9 @@ class DecorTest : public testkit::CosmeticsTest {
   std::string Shown() {
     std::string shown;
     for (const auto& name : kDecor) {
-      if (Find("Decor/" + name).ActiveSelf()) shown += (shown.empty() ? "" : " ") + name;
+      if (!Find(std::string("Decor/").append(name)).ActiveSelf()) continue;
+      if (!shown.empty()) shown += ' ';
+      shown += name;
     }
     return shown;
   }
@@ -36,7 +38,7 @@ class DecorTest : public testkit::CosmeticsTest {
     return buttons;
   }
   static platform::Transform& ButtonRoot(DecorScreenPresenter& decor, int i) {
-    return *decor.CurrentTransform()->Find("Buttons/Decor" + std::to_string(i));
+    return *decor.CurrentTransform()->Find(std::string("Buttons/Decor").append(std::to_string(i)));
   }
   void PressButton(DecorScreenPresenter& decor, int i) {
     metagame_screens::testing::Press(

@@ -43,7 +43,7 @@ class ShopTest : public testkit::CosmeticsTest {
     if (!view.buttonBuy->GetGameObject().ActiveSelf()) return "no button";
     std::string shown = view.buttonBuy->GetComponent<platform::ui::Image>()->GetSprite()->name;
     for (const auto* text : {view.textPrice.Get(), view.textOwned.Get(), view.textUse.Get()}) {
-      if (text->GetGameObject().ActiveSelf()) shown += " " + text->GetText();
+      if (text->GetGameObject().ActiveSelf()) shown.append(" ").append(text->GetText());
     }
     return shown;
   }
@@ -210,7 +210,7 @@ TEST_F(ShopTest, ASwipeOfMoreThanFiftyPixelsOverThePetTurnsIt) {
   // As the home screen opens the shop.
   SceneService<NextGameStateHandler>()->SetActiveSubContext(false, true, true, false, false);
   platform::Transform& pet = Find("Shop/ShopPet").GetTransform();
-  loop.RunFor(1.1);  // its turn to where it started
+  loop.RunFor(1.1);                            // its turn to where it started
   const platform::Vector2 over = {-100, 250};  // inside the view's turning area
   input.BeginTouch(0, over);
   Step();
