@@ -69,12 +69,20 @@ LaunchOptions LaunchOptions::Parse(std::span<const std::string_view> args) {
       options.dataDir = Folder("--data-dir", *data);
     } else if (auto content = FlagValue(args, i, "--content-dir")) {
       options.contentDir = Folder("--content-dir", *content);
+    } else if (auto shot = FlagValue(args, i, "--screenshot")) {
+      if (shot->empty()) throw std::invalid_argument("--screenshot needs a file, not ''");
+      options.screenshot = *shot;
     } else {
       throw std::invalid_argument("Unknown option '" + std::string(args[i]) +
                                   "' (--help lists them)");
     }
   }
-  if (options.headless && !options.frames) options.frames = kHeadlessFrames;
+  if (options.headless && options.screenshot) {
+    throw std::invalid_argument("--screenshot draws a window: it cannot go with --headless");
+  }
+  if ((options.headless || options.screenshot) && !options.frames) {
+    options.frames = kHeadlessFrames;
+  }
   return options;
 }
 
@@ -92,6 +100,8 @@ std::string_view LaunchOptions::Usage() {
          "  --data-dir DIR        the player's data (default $XDG_DATA_HOME/bramblet, else\n"
          "                        ~/.local/share/bramblet)\n"
          "  --content-dir DIR     the game's content (default: content beside the program)\n"
+         "  --screenshot FILE     write the last frame (600 unless --frames) to FILE as a PNG;\n"
+         "                        works without a display too\n"
          "  -h, --help            this text\n"
          "A value may also follow its option after '=' (--frames=5).\n";
 }

@@ -48,6 +48,9 @@ TEST(LaunchOptions, ReadTheModeTheFramesTheAdsAndTheFolders) {
     EXPECT_EQ(options.dataDir, c.data);
     EXPECT_EQ(options.contentDir, c.content);
   }
+  const std::vector<std::string_view> shot = {"--screenshot", "home.png"};
+  EXPECT_EQ(LaunchOptions::Parse(shot).screenshot, std::filesystem::path("home.png"));
+  EXPECT_EQ(LaunchOptions::Parse(shot).frames, LaunchOptions::kHeadlessFrames);
   const std::vector<std::string_view> folders = {"--data-dir=/d", "--content-dir", "/c"};
   const auto paths = LaunchOptions::Parse(folders).Paths();
   EXPECT_EQ(paths.DataDir(), "/d");
@@ -82,6 +85,9 @@ TEST(LaunchOptions, RefuseUnknownOptionsAndBadValuesSayingWhy) {
       {{"--content-dir", "-h"}, "--content-dir needs a value"},
       {{"--data-dir="}, "--data-dir needs a folder, not ''"},
       {{"--content-dir="}, "--content-dir needs a folder, not ''"},
+      {{"--screenshot="}, "--screenshot needs a file, not ''"},
+      {{"--headless", "--screenshot", "a.png"},
+       "--screenshot draws a window: it cannot go with --headless"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
