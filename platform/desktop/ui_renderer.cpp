@@ -39,10 +39,11 @@ int VerticalOf(ui::TextAnchor anchor) { return static_cast<int>(anchor) / 3; }
 
 }  // namespace
 
-ScreenMap MapOf(const Transform& transform, const media::Camera* camera) {
-  Vector3 origin = transform.TransformPoint({0, 0, 0});
-  Vector3 x = transform.TransformPoint({1, 0, 0});
-  Vector3 y = transform.TransformPoint({0, 1, 0});
+ScreenMap UiRenderer::MapOf(const Transform& transform, const media::Camera* camera) {
+  const WorldPlacement& world = placements_.Of(transform);
+  Vector3 origin = world.origin;
+  Vector3 x = world.origin + world.x;
+  Vector3 y = world.origin + world.y;
   if (camera) {
     origin = camera->WorldToScreenPoint(origin);
     x = camera->WorldToScreenPoint(x);
@@ -53,6 +54,7 @@ ScreenMap MapOf(const Transform& transform, const media::Camera* camera) {
 }
 
 void UiRenderer::Draw() {
+  placements_.Reset();
   ui::Canvas::CollectBatches(batches_);
   for (const ui::Canvas* batch : batches_) {
     const ui::Canvas& root = batch->RootCanvas();
@@ -71,7 +73,7 @@ void UiRenderer::Draw() {
 }
 
 bool UiRenderer::Clip(const ui::Graphic& graphic, const media::Camera* camera,
-                      std::optional<Rect>& clip) const {
+                      std::optional<Rect>& clip) {
   clip.reset();
   for (const Transform* t = &graphic.GetTransform(); t; t = t->Parent()) {
     const auto* mask = t->GetGameObject().GetComponent<ui::Mask>();

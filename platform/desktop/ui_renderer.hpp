@@ -5,6 +5,7 @@
 
 #include "platform/core/math.hpp"
 #include "platform/desktop/screen_quad.hpp"
+#include "platform/desktop/world_placements.hpp"
 #include "platform/ui/core/vertex_helper.hpp"
 
 namespace platform {
@@ -43,8 +44,10 @@ class UiRenderer {
   void DrawGraphic(const ui::Graphic& graphic, float scale, const media::Camera* camera);
   void DrawText(const ui::Text& text, const ScreenMap& map, float scale, float alpha);
   // Whether the graphic draws at all, and the clip of the masks above it.
-  bool Clip(const ui::Graphic& graphic, const media::Camera* camera,
-            std::optional<Rect>& clip) const;
+  bool Clip(const ui::Graphic& graphic, const media::Camera* camera, std::optional<Rect>& clip);
+  // The screen map of a transform's local plane: world space is screen pixels for screen
+  // canvases, and goes through `camera` (when there is one) for world-space ones.
+  ScreenMap MapOf(const Transform& transform, const media::Camera* camera);
 
   Painter& painter_;
   TextureCache& textures_;
@@ -52,10 +55,7 @@ class UiRenderer {
   std::vector<ui::Canvas*> batches_;
   std::vector<ui::Graphic*> graphics_;
   ui::VertexHelper mesh_;
+  WorldPlacements placements_;
 };
-
-// The screen map of a transform's local plane: world space is screen pixels for screen canvases,
-// and goes through `camera` (when there is one) for world-space ones.
-ScreenMap MapOf(const Transform& transform, const media::Camera* camera);
 
 }  // namespace platform::desktop
