@@ -173,6 +173,15 @@ TEST_F(DesktopFrontEndTest, TheMouseHeldIsAStationaryTouchAndTheWheelScrollsWher
   Frame();
   EXPECT_EQ(input.GetTouch(0).phase, input::TouchPhase::Ended);
 
+  testing::PushMouseButton(frontEnd.Window(), true, 50, 100);
+  Frame();
+  testing::PushFocusLost(frontEnd.Window());  // the release will go elsewhere
+  Frame();
+  ASSERT_EQ(input.TouchCount(), 1);
+  EXPECT_EQ(input.GetTouch(0).phase, input::TouchPhase::Canceled);
+  Frame();
+  EXPECT_EQ(input.TouchCount(), 0);
+
   testing::PushWheel(frontEnd.Window(), 20, 300, 1);
   Frame();
   EXPECT_EQ(input.ScrollPosition(), Vector2(20, kHeight - 300));

@@ -77,6 +77,15 @@ void EventTranslator::Release(Vector2 at) {
   }
 }
 
+// A button or finger held while the window loses focus may never be released to it.
+void EventTranslator::CancelPointers() {
+  if (mouseTouch_) input_.CancelTouch(0);
+  for (const auto& [sdlFinger, id] : fingers_) input_.CancelTouch(id);
+  fingers_.clear();
+  mouseTouch_ = false;
+  claimPress_ = false;
+}
+
 void EventTranslator::Handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
@@ -105,6 +114,7 @@ void EventTranslator::Handle(const SDL_Event& event) {
           engine_.NotifyApplicationFocus(true);
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
+          CancelPointers();
           engine_.NotifyApplicationFocus(false);
           break;
         case SDL_WINDOWEVENT_CLOSE:

@@ -27,8 +27,8 @@ class IPointerClaim;
 //   Escape is the back key, Backspace and Return edit text, typed text goes to the input
 //   (composition of an input method is left out: only committed text arrives);
 //   the window's pixel size is the screen's size (and its shape the device's orientation);
-//   minimising and restoring pause and resume the application, focus changes reach it, and
-//   closing the window asks to quit.
+//   minimising and restoring pause and resume the application, focus changes reach it (losing
+//   focus cancels the touches held), and closing the window asks to quit.
 // While a claim (an ad overlay) takes the pointer, presses go to it and the game sees none.
 class EventTranslator {
  public:
@@ -49,6 +49,7 @@ class EventTranslator {
  private:
   void Press(Vector2 at);
   void Release(Vector2 at);
+  void CancelPointers();
   int FingerOf(std::int64_t sdlFinger, bool add);
 
   DesktopWindow& window_;

@@ -76,6 +76,10 @@ void PushWindowEvent(const DesktopWindow& window, int sdlWindowEvent) {
 
 }  // namespace
 
+void PushFocusLost(const DesktopWindow& window) {
+  PushWindowEvent(window, SDL_WINDOWEVENT_FOCUS_LOST);
+}
+
 void PushMinimised(const DesktopWindow& window) {
   PushWindowEvent(window, SDL_WINDOWEVENT_MINIMIZED);
 }

@@ -19,6 +19,7 @@ void PushText(const std::string& text);
 void PushComposition(const std::string& text);
 void PushEscape(bool down);
 void PushQuit();
+void PushFocusLost(const DesktopWindow& window);
 // Minimising and restoring the window.
 void PushMinimised(const DesktopWindow& window);
 void PushRestored(const DesktopWindow& window);
