@@ -21,6 +21,8 @@
 #include "metagame/installer/tavex_signal_kovix.hpp"
 #include "metagame/internet/internet_service.hpp"
 #include "metagame/testing/meta_core_scope.hpp"
+#include "metagame/testing/recording_ad_policy.hpp"
+#include "services/testing/recording_analytics.hpp"
 #include "tables/loading/load_blueprint_data_succeed_signal.hpp"
 
 namespace game_screens::testkit {
@@ -62,6 +64,10 @@ class GameFlowTest : public GameScreensTest {
     std::shared_ptr<platform::device::Reachability> reachability =
         std::make_shared<platform::device::Reachability>(
             platform::device::NetworkReachability::ReachableViaLocalAreaNetwork);
+    std::shared_ptr<metagame::testing::RecordingAdPolicy> ads =
+        std::make_shared<metagame::testing::RecordingAdPolicy>();
+    std::shared_ptr<services::testing::RecordingAnalytics> analytics =
+        std::make_shared<services::testing::RecordingAnalytics>();
   } meta;
 };
 
