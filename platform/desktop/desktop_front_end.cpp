@@ -25,6 +25,7 @@ DesktopFrontEnd::DesktopFrontEnd(Runtime& runtime, DesktopSettings settings,
       painter_(window_.Renderer()),
       textures_(window_.Renderer()),
       texts_(window_.Renderer(), settings_.fontFile),
+      world_(painter_, runtime.Get<Engine>()),
       ui_(painter_, textures_, texts_),
       ads_(painter_, texts_, runtime.Loop(), maxAds, mobileAds) {
   events_.SetClaim(&ads_);
@@ -47,6 +48,7 @@ void DesktopFrontEnd::EndFrame() {
   if (events_.Minimised() && !capture_) return;  // nothing to see
   auto activation = runtime_.MakeCurrent();
   painter_.Begin(window_.PixelSize().height, kBackground);
+  world_.Draw();
   ui_.Draw();
   const input::Resolution size = window_.PixelSize();
   ads_.Draw(size.width, size.height);

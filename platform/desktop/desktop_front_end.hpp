@@ -16,15 +16,17 @@
 #include "platform/desktop/text_renderer.hpp"
 #include "platform/desktop/texture_cache.hpp"
 #include "platform/desktop/ui_renderer.hpp"
+#include "platform/desktop/world_renderer.hpp"
 
 namespace platform::desktop {
 
 // The game in a window. Around each frame of the runtime's loop: BeginFrame, before its first
 // phase, hands the window's events to the input, the screen and the application; EndFrame, after
-// its last phase, draws what the engine holds (the canvases), then the simulated ads over it, and
-// shows it. While it lives the runtime's sources play through the first audio device that opens
-// (settings permitting). Needs the runtime's engine, input and screen, and must go before them.
-// Main thread only; one per process (SDL is process-wide).
+// its last phase, draws what the engine holds (the world through the main camera, then the
+// canvases), then the simulated ads over it, and shows it. While it lives the runtime's sources
+// play through the first audio device that opens (settings permitting). Needs the runtime's engine,
+// input and screen, and must go before them. Main thread only; one per process (SDL is
+// process-wide).
 //
 // Throws NoDisplayError when there is no display (see DesktopSettings::allowOffscreen), and
 // std::runtime_error when the window or the font cannot be opened.
@@ -64,6 +66,7 @@ class DesktopFrontEnd {
   Painter painter_;
   TextureCache textures_;
   TextRenderer texts_;
+  WorldRenderer world_;
   UiRenderer ui_;
   AdOverlay ads_;
   std::shared_ptr<SdlAudioOutput> audio_;

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/desktop/testing/desktop_test_fixture.hpp"
+#include "platform/engine/material.hpp"
+#include "platform/media/camera/camera.hpp"
+#include "platform/media/render/mesh_renderer.hpp"
 #include "platform/ui/controls/button.hpp"
 #include "platform/ui/controls/input_field.hpp"
 #include "platform/ui/core/canvas_group.hpp"
@@ -39,6 +42,31 @@ TEST_F(DesktopFrontEndTest, TheScreenIsTheWindowAndAFrameShowsTheCanvasesInTheir
   EXPECT_TRUE(Near(frame.At(145, 120), kRed)) << "just right of the button";
   EXPECT_TRUE(Near(frame.At(130, 139), kGreen)) << "the later batch over the button";
   EXPECT_TRUE(Near(frame.At(90, 145), kRed)) << "just above the button";
+}
+
+TEST_F(DesktopFrontEndTest, WorldObjectsDrawThroughTheMainCameraFarthestFirstUnderTheUi) {
+  GameObject& eye = engine.CreateGameObject("Camera");
+  eye.GetTransform().SetPosition({0, 0, -10});
+  auto& camera = eye.AddComponent<media::Camera>();
+  camera.SetOrthographic(true);
+  camera.SetOrthographicSize(5);  // 10 units over 320 pixels: 32 a unit
+  camera.SetMain(true);
+  auto place = [&](const char* name, Vector3 at, float size, Color color) {
+    GameObject& o = engine.CreateGameObject(name);
+    o.GetTransform().SetPosition(at);
+    o.GetTransform().SetLocalScale({size, size, size});
+    o.AddComponent<media::MeshRenderer>().SetSharedMaterial(
+        std::make_shared<Material>(Material{name, color}));
+  };
+  place("Near", {0, 0, -1}, 1, kBlue);  // made first, drawn last
+  place("Far", {0, 0, 2}, 4, kRed);
+  MakeImage("Badge", canvas, {80, 150, 20, 20}, kGreen);
+
+  const FrameImage& frame = Frame();
+  EXPECT_TRUE(Near(frame.At(90, 160), kGreen)) << "the UI over the world";
+  EXPECT_TRUE(Near(frame.At(90, 172), kBlue)) << "the nearer object over the farther";
+  EXPECT_TRUE(Near(frame.At(90, 210), kRed)) << "the farther object, 2 units across";
+  EXPECT_FALSE(Near(frame.At(90, 240), kRed)) << "beyond it";
 }
 
 TEST_F(DesktopFrontEndTest, GroupsFadeMasksClipAndFilledImagesShowTheirPart) {
