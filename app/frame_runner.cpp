@@ -2,6 +2,7 @@
 
 #include "app/frame_pacer.hpp"
 #include "app/platform_host.hpp"
+#include "platform/desktop/desktop_front_end.hpp"
 
 namespace app {
 namespace {
@@ -11,16 +12,30 @@ constexpr int kDefaultFrameRate = 60;
 
 }  // namespace
 
-int RunFrames(PlatformHost& host, const std::function<bool()>& stop) {
+int RunFrames(PlatformHost& host, const std::function<bool()>& stop,
+              platform::desktop::DesktopFrontEnd* frontEnd) {
   const LaunchOptions& options = host.Options();
   platform::FrameLoop& loop = host.Loop();
+  const bool fixedSteps = options.headless || options.screenshot;
   FramePacer pacer;
   int frames = 0;
-  while ((!options.frames || frames < *options.frames) && !host.QuitRequested() && !stop()) {
+  auto quitting = [&] {
+    return host.QuitRequested() || stop() || (frontEnd && frontEnd->QuitRequested());
+  };
+  while ((!options.frames || frames < *options.frames) && !quitting()) {
     const int fps = loop.TargetFrameRate() > 0 ? loop.TargetFrameRate() : kDefaultFrameRate;
-    if (options.headless) loop.WaitForOutsideWork(kHeadlessWorkWait);
-    loop.Step(options.headless ? 1.0 / fps : pacer.WaitForNextFrame(fps));
+    const bool last = options.frames && frames + 1 == *options.frames;
+    if (frontEnd) {
+      frontEnd->SetCapture(last && options.screenshot);
+      frontEnd->BeginFrame();
+    }
+    if (fixedSteps) loop.WaitForOutsideWork(kHeadlessWorkWait);
+    loop.Step(fixedSteps ? 1.0 / fps : pacer.WaitForNextFrame(fps));
+    if (frontEnd) frontEnd->EndFrame();
     ++frames;
+  }
+  if (frontEnd && options.screenshot && frontEnd->LastFrame()) {
+    frontEnd->LastFrame()->SavePng(*options.screenshot);
   }
   return frames;
 }

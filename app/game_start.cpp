@@ -13,8 +13,6 @@
 #include "platform/engine/game_object.hpp"
 #include "platform/media/audio/sound_manager.hpp"
 #include "platform/net/curl_http_client.hpp"
-#include "platform/sdk/ads_max/simulated_max_sdk.hpp"
-#include "platform/sdk/ads_mobile/simulated_mobile_ads.hpp"
 #include "platform/sdk/appsflyer/simulated_appsflyer.hpp"
 #include "platform/sdk/bytebrew/simulated_bytebrew.hpp"
 #include "platform/sdk/consent/simulated_consent_sdk.hpp"
@@ -65,10 +63,8 @@ void RegisterPlatform(platform::di::ContainerBuilder& builder, PlatformHost& hos
       .RegisterInstance(std::make_shared<platform::device::StoredNotifications>(
           host.Paths().DataDir() / platform::device::StoredNotifications::kFileName))
       .As<platform::device::ILocalNotifications>();
-  builder.RegisterInstance(std::make_shared<sdk::ads_max::SimulatedMaxSdk>(settings, loop))
-      .As<sdk::ads_max::IMaxSdk>();
-  builder.RegisterInstance(std::make_shared<sdk::ads_mobile::SimulatedMobileAds>(settings, loop))
-      .As<sdk::ads_mobile::IMobileAds>();
+  builder.RegisterInstance(host.MaxAds()).As<sdk::ads_max::IMaxSdk>();
+  builder.RegisterInstance(host.MobileAds()).As<sdk::ads_mobile::IMobileAds>();
   builder.RegisterInstance(std::make_shared<sdk::consent::SimulatedConsentSdk>(settings, loop))
       .As<sdk::consent::IConsentSdk>();
   builder.RegisterInstance(std::make_shared<sdk::firebase::SimulatedFirebaseApp>(loop))

@@ -95,12 +95,20 @@ LaunchOptions LaunchOptions::Parse(std::span<const std::string_view> args) {
       options.deepLink = DeepLink(*link);
     } else if (args[i] == "--offline") {
       options.offline = true;
+    } else if (auto shot = FlagValue(args, i, "--screenshot")) {
+      if (shot->empty()) throw std::invalid_argument("--screenshot needs a file, not ''");
+      options.screenshot = *shot;
     } else {
       throw std::invalid_argument("Unknown option '" + std::string(args[i]) +
                                   "' (--help lists them)");
     }
   }
-  if (options.headless && !options.frames) options.frames = kHeadlessFrames;
+  if (options.headless && options.screenshot) {
+    throw std::invalid_argument("--screenshot draws a window: it cannot go with --headless");
+  }
+  if ((options.headless || options.screenshot) && !options.frames) {
+    options.frames = kHeadlessFrames;
+  }
   return options;
 }
 
@@ -121,6 +129,8 @@ std::string_view LaunchOptions::Usage() {
          "  --deep-link URL       start as if opened by this address (only passed on, never\n"
          "                        opened)\n"
          "  --offline             the device reports no network\n"
+         "  --screenshot FILE     write the last frame (600 unless --frames) to FILE as a PNG;\n"
+         "                        works without a display too\n"
          "  -h, --help            this text\n"
          "A value may also follow its option after '=' (--frames=5).\n";
 }

@@ -12,7 +12,9 @@
 namespace app {
 
 // How the game was started: the command line, read once, here (Usage() lists it). Without
-// --headless frames run in real time at the target frame rate until the game quits.
+// --headless the game opens a window and frames run in real time at the target frame rate until
+// the game quits; with --screenshot they follow one another at once, like headless ones, and the
+// last is written to the file.
 struct LaunchOptions {
   // A headless run without --frames: ten seconds of game time at 60 frames a second, enough for
   // start-up to finish, short enough to check a build from the command line.
@@ -28,6 +30,7 @@ struct LaunchOptions {
   std::string deepLink;
   // The device reports no network, whatever the machine has.
   bool offline = false;
+  std::optional<std::filesystem::path> screenshot;  // a PNG of the last frame
 
   // Throws std::invalid_argument naming an unknown option or a bad value.
   static LaunchOptions Parse(std::span<const std::string_view> args);

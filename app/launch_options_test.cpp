@@ -55,6 +55,9 @@ TEST(LaunchOptions, ReadTheModeTheFramesTheAdsAndTheFolders) {
   EXPECT_EQ(link.deepLink, "bramblet://open/shop?from=mail");
   EXPECT_FALSE(LaunchOptions::Parse({}).offline);
   EXPECT_EQ(LaunchOptions::Parse({}).deepLink, "");
+  const std::vector<std::string_view> shot = {"--screenshot", "home.png"};
+  EXPECT_EQ(LaunchOptions::Parse(shot).screenshot, std::filesystem::path("home.png"));
+  EXPECT_EQ(LaunchOptions::Parse(shot).frames, LaunchOptions::kHeadlessFrames);
   const std::vector<std::string_view> folders = {"--data-dir=/d", "--content-dir", "/c"};
   const auto paths = LaunchOptions::Parse(folders).Paths();
   EXPECT_EQ(paths.DataDir(), "/d");
@@ -97,6 +100,9 @@ TEST(LaunchOptions, RefuseUnknownOptionsAndBadValuesSayingWhy) {
       {{"--deep-link", "bramblet://a b"},
        "--deep-link needs an address like bramblet://path, not 'bramblet://a b'"},
       {{"--deep-link=1x://a"}, "--deep-link needs an address like bramblet://path, not '1x://a'"},
+      {{"--screenshot="}, "--screenshot needs a file, not ''"},
+      {{"--headless", "--screenshot", "a.png"},
+       "--screenshot draws a window: it cannot go with --headless"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -12,6 +13,8 @@
 #include "app/platform_host.hpp"
 #include "app/quit_signal.hpp"
 #include "platform/core/console.hpp"
+#include "platform/desktop/desktop_front_end.hpp"
+#include "platform/desktop/no_display_error.hpp"
 
 // The game on the desktop or headless (see app::LaunchOptions for the command line).
 int main(int argc, char** argv) {
@@ -23,14 +26,27 @@ int main(int argc, char** argv) {
       return 0;
     }
     app::PlatformHost host(std::move(options));
+    std::optional<platform::desktop::DesktopFrontEnd> frontEnd;
     if (!host.Options().headless) {
-      platform::Console::LogWarning(
-          "Bramblet: the desktop front end is not available yet; running headless in real time");
+      platform::desktop::DesktopSettings settings;
+      settings.allowOffscreen = host.Options().screenshot.has_value();
+      try {
+        frontEnd.emplace(host.GetRuntime(), std::move(settings), host.MaxAds().get(),
+                         host.MobileAds().get());
+      } catch (const platform::desktop::NoDisplayError& e) {
+        platform::Console::LogError(fmt::format(
+            "Bramblet: cannot open a window: {}; run it without one: ./run --headless", e.what()));
+        return 2;
+      }
     }
     app::StartGame(host, host.Options().headless ? app::GameClocks::OfFrames(host.Loop())
                                                  : app::GameClocks{});
     app::InstallQuitSignalHandlers();
-    const int frames = app::RunFrames(host, app::QuitSignalled);
+    const int frames = app::RunFrames(host, app::QuitSignalled, frontEnd ? &*frontEnd : nullptr);
+    if (host.Options().screenshot) {
+      platform::Console::Log(
+          fmt::format("Bramblet: wrote {}", host.Options().screenshot->string()));
+    }
     host.Quit();
     platform::Console::Log(fmt::format("Bramblet: quit after {} frames", frames));
     return 0;

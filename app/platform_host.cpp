@@ -102,6 +102,10 @@ PlatformHost::PlatformHost(LaunchOptions options)
   platform::device::ApplicationSettings application;
   application.LaunchUrl = options_.deepLink;
   application_ = std::make_shared<platform::device::DesktopApplication>(std::move(application));
+  maxAds_ =
+      std::make_shared<platform::sdk::ads_max::SimulatedMaxSdk>(sdkSettings_, runtime_.Loop());
+  mobileAds_ = std::make_shared<platform::sdk::ads_mobile::SimulatedMobileAds>(sdkSettings_,
+                                                                               runtime_.Loop());
   platform::Console::Log(fmt::format(
       "Bramblet: data folder {}, content folder {} ({} catalogue assets)",
       paths_.DataDir().string(), paths_.ContentDir().string(), catalogue_->Index().Size()));

@@ -11,6 +11,8 @@
 #include "platform/input/input.hpp"
 #include "platform/input/screen.hpp"
 #include "platform/media/sequencer/sequence_types.hpp"
+#include "platform/sdk/ads_max/simulated_max_sdk.hpp"
+#include "platform/sdk/ads_mobile/simulated_mobile_ads.hpp"
 #include "platform/sdk/simulation_settings.hpp"
 #include "platform/storage/app_paths.hpp"
 #include "platform/storage/asset_catalogue.hpp"
@@ -23,7 +25,8 @@ namespace app {
 // the game's runtime with its frame loop, the engine, input and the screen, the component classes
 // prefab and scene files may name, the keyed asset catalogue of the content folder with every
 // loader (its scenes become the engine's scenes, its sprites the ones prefab fields name by key),
-// the player's preferences, the SDK simulation settings and the application facade. The engine,
+// the player's preferences, the SDK simulation settings, the application facade and the two
+// simulated ad networks (whose ads the desktop front end draws). The engine,
 // input, screen, sequence types and catalogue are attached to the runtime, which is what the
 // layers above are handed. Main thread only.
 class PlatformHost {
@@ -54,6 +57,10 @@ class PlatformHost {
   const std::shared_ptr<platform::device::DesktopApplication>& ApplicationService() const {
     return application_;
   }
+  const std::shared_ptr<platform::sdk::ads_max::SimulatedMaxSdk>& MaxAds() const { return maxAds_; }
+  const std::shared_ptr<platform::sdk::ads_mobile::SimulatedMobileAds>& MobileAds() const {
+    return mobileAds_;
+  }
 
   bool QuitRequested() const { return application_->QuitRequested(); }
   // The end of the run: every component hears OnApplicationQuit, then the preferences are saved.
@@ -73,6 +80,8 @@ class PlatformHost {
   std::shared_ptr<platform::storage::IPlayerPrefs> prefs_;
   platform::sdk::SimulationSettings sdkSettings_;
   std::shared_ptr<platform::device::DesktopApplication> application_;
+  std::shared_ptr<platform::sdk::ads_max::SimulatedMaxSdk> maxAds_;
+  std::shared_ptr<platform::sdk::ads_mobile::SimulatedMobileAds> mobileAds_;
 };
 
 }  // namespace app

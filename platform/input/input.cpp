@@ -74,8 +74,12 @@ void Input::PressKey(KeyCode key) { Feed(Kind::PressKey, static_cast<int>(key));
 void Input::ReleaseKey(KeyCode key) { Feed(Kind::ReleaseKey, static_cast<int>(key)); }
 void Input::TypeText(std::string_view text) {
   if (text.empty()) return;
-  pending_.push_back(Event{Kind::Text, 0, {}, pendingText_.size(), text.size()});
+  pending_.push_back(Event{Kind::Text, 0, {}, pendingText_.size(), text.size(), {}});
   pendingText_.append(text);
+}
+
+void Input::Scroll(Vector2 position, Vector2 delta) {
+  pending_.push_back(Event{Kind::Scroll, 0, position, 0, 0, delta});
 }
 
 void Input::BeginFrame() {
@@ -88,6 +92,7 @@ void Input::BeginFrame() {
   for (ButtonState& b : mouse_) b.down = b.up = false;
   for (ButtonState& k : keys_) k.down = k.up = false;
   inputString_.clear();
+  scrollDelta_ = {};
 
   std::size_t applied = 0;
   while (applied < pending_.size() && Apply(pending_[applied])) ++applied;
@@ -135,6 +140,10 @@ bool Input::Apply(const Event& e) {
       return Release(keys_[static_cast<std::size_t>(e.id)]);
     case Kind::Text:
       inputString_.append(pendingText_, e.textStart, e.textLength);
+      return true;
+    case Kind::Scroll:
+      scrollDelta_ += e.delta;
+      scrollPosition_ = e.position;
       return true;
   }
   return true;

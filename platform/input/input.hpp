@@ -65,6 +65,10 @@ class Input {
   bool GetKeyUp(KeyCode key) const noexcept { return keys_[Index(key)].up; }
   // The text typed this frame (UTF-8).
   const std::string& InputString() const noexcept { return inputString_; }
+  // The wheel's turn this frame, in pixels (y up: away from the player), and where the pointer
+  // stood when it turned.
+  Vector2 ScrollDelta() const noexcept { return scrollDelta_; }
+  Vector2 ScrollPosition() const noexcept { return scrollPosition_; }
 
   // Takes effect at once: the device reports it continuously, not as events.
   DeviceOrientation GetDeviceOrientation() const noexcept { return orientation_; }
@@ -85,6 +89,8 @@ class Input {
   void PressKey(KeyCode key);
   void ReleaseKey(KeyCode key);
   void TypeText(std::string_view text);
+  // Turns of one frame add up.
+  void Scroll(Vector2 position, Vector2 delta);
 
  private:
   enum class Kind {
@@ -97,7 +103,8 @@ class Input {
     MoveMouse,
     PressKey,
     ReleaseKey,
-    Text
+    Text,
+    Scroll
   };
   struct Event {
     Kind kind;
@@ -105,6 +112,7 @@ class Input {
     Vector2 position;
     std::size_t textStart = 0;
     std::size_t textLength = 0;
+    Vector2 delta;
   };
   struct ButtonState {
     bool held = false;
@@ -114,7 +122,7 @@ class Input {
 
   static std::size_t Index(KeyCode key) noexcept { return static_cast<std::size_t>(key); }
   void Feed(Kind kind, int id = 0, Vector2 position = {}) {
-    pending_.push_back(Event{kind, id, position, 0, 0});
+    pending_.push_back(Event{kind, id, position, 0, 0, {}});
   }
   // Settles the queued events into this frame's state.
   void BeginFrame();
@@ -134,6 +142,8 @@ class Input {
   std::array<ButtonState, kKeyCodeCount> keys_{};
   Vector2 mousePosition_;
   std::string inputString_;
+  Vector2 scrollDelta_;
+  Vector2 scrollPosition_;
   DeviceOrientation orientation_ = DeviceOrientation::Portrait;
   bool simulateMouse_ = true;
   bool simulatedDown_ = false;

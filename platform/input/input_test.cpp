@@ -102,5 +102,15 @@ TEST_F(InputTest, TouchesLeaveTheMouseAloneWhenSimulationIsOff) {
   EXPECT_EQ(input.MousePosition(), Vector2(0, 0));
 }
 
+TEST_F(InputTest, WheelTurnsOfAFrameAddUpAndLastOneFrame) {
+  input.Scroll({5, 6}, {0, 40});
+  input.Scroll({7, 8}, {10, -100});
+  Frame();
+  EXPECT_EQ(input.ScrollDelta(), Vector2(10, -60));
+  EXPECT_EQ(input.ScrollPosition(), Vector2(7, 8));
+  Frame();
+  EXPECT_EQ(input.ScrollDelta(), Vector2(0, 0));
+}
+
 }  // namespace
 }  // namespace platform::input

@@ -12,9 +12,11 @@ bool FullScreenStage::TryBegin(ShownAd ad, const AdShowOutcome& outcome, CloseHa
   {
     std::lock_guard lock(mutex_);
     if (current_) return false;
+    show = ++show_;
+    ad.show = show;
+    ad.closeAfterSeconds = outcome.closeAfterSeconds;
     current_ = std::move(ad);
     onClose_ = std::move(onClose);
-    show = ++show_;
   }
   if (outcome.closeAfterSeconds) {
     const bool watched = outcome.kind == AdShowOutcome::Kind::Complete;

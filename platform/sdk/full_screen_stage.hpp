@@ -17,6 +17,10 @@ struct ShownAd {
   AdFormat format = AdFormat::Interstitial;
   std::string adUnitId;
   std::string placement;
+  // Set by the stage: which show this is (counting from 1), and the real seconds after which the
+  // ad leaves by itself (none: it stays until the player closes it).
+  std::uint64_t show = 0;
+  std::optional<double> closeAfterSeconds;
 };
 
 // The screen of one simulated ad network: at most one full-screen ad at a time. The ad leaves

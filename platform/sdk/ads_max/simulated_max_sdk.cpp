@@ -251,6 +251,14 @@ std::optional<MaxAdViewState> SimulatedMaxSdk::AdView(const std::string& adUnitI
   return state;
 }
 
+std::vector<std::pair<std::string, MaxAdViewState>> SimulatedMaxSdk::AdViews() const {
+  std::vector<std::pair<std::string, MaxAdViewState>> views;
+  for (const auto& [id, unit] : units_) {
+    if (auto view = AdView(id)) views.emplace_back(id, std::move(*view));
+  }
+  return views;
+}
+
 void SimulatedMaxSdk::SimulateClick(const std::string& adUnitId) {
   Unit* unit = Find(adUnitId);
   if (!unit || !unit->created) return;
@@ -322,7 +330,7 @@ void SimulatedMaxSdk::Show(const char* call, AdFormat format, const std::string&
   post(events.displayed, adUnitId, info);
   post(events.revenuePaid, adUnitId, info);
   if (show.clicked) post(events.clicked, adUnitId, info);
-  stage_.TryBegin({format, adUnitId, placement}, show,
+  stage_.TryBegin({format, adUnitId, placement, 0, std::nullopt}, show,
                   [&events, adUnitId, info, format](bool watched) {
                     if (format == AdFormat::Rewarded && watched) {
                       events.receivedReward.Raise(adUnitId, MaxReward{"reward", 1}, info);

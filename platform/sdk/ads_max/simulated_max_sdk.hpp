@@ -4,6 +4,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/frame_loop.hpp"
 #include "platform/sdk/ad_format.hpp"
@@ -85,6 +87,8 @@ class SimulatedMaxSdk final : public IMaxSdk {
   bool Skip() { return stage_.Skip(); }
   // A created banner or MREC.
   std::optional<MaxAdViewState> AdView(const std::string& adUnitId) const;
+  // Every created banner and MREC with its unit id, in unit id order.
+  std::vector<std::pair<std::string, MaxAdViewState>> AdViews() const;
   // The player clicks a banner or MREC, or expands or collapses a banner.
   void SimulateClick(const std::string& adUnitId);
   void SimulateExpand(const std::string& adUnitId);

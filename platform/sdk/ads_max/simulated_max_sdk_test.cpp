@@ -133,6 +133,8 @@ TEST_F(SimulatedMaxSdkTest, FilledInterstitialShowsWithTheSdkCallbackOrder) {
   ASSERT_TRUE(shown);
   EXPECT_EQ(shown->format, AdFormat::Interstitial);
   EXPECT_EQ(shown->placement, "BtnExit");
+  EXPECT_EQ(shown->show, 1u);
+  EXPECT_EQ(shown->closeAfterSeconds, std::optional<double>(2.0)) << "as the script says";
 
   loop.RunFor(1.9);
   EXPECT_EQ(log.size(), 3u);
@@ -293,9 +295,12 @@ TEST_F(SimulatedMaxSdkTest, BannerKeepsItsLookAndPaysOnceForEachLoadWhenVisible)
   EXPECT_EQ(view->width, 320.0f);
   EXPECT_EQ(view->extraParameters.at("adaptive_banner"), "false");
   EXPECT_EQ(view->backgroundColor, (MaxColor{1, 1, 1, 0}));
+  ASSERT_EQ(max.AdViews().size(), 1u);
+  EXPECT_EQ(max.AdViews()[0].first, "banner");
 
   max.DestroyBanner("banner");
   EXPECT_FALSE(max.AdView("banner"));
+  EXPECT_TRUE(max.AdViews().empty());
   max.CreateBanner("banner", MaxAdPosition::TopCenter);
   max.DestroyBanner("banner");  // while loading: its answer is dropped
   loop.RunFor(2.0);

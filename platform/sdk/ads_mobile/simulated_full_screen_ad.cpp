@@ -70,7 +70,7 @@ void SimulatedFullScreenAd::Present(std::function<void(const Reward&)> onReward)
   auto& sdk = sdk_;
   const bool onScreen =
       show.kind != AdShowOutcome::Kind::DisplayFail &&
-      sdk_.stage_.TryBegin({format_, adUnitId_, ""}, show,
+      sdk_.stage_.TryBegin({format_, adUnitId_, "", 0, std::nullopt}, show,
                            [self, &sdk, onReward = std::move(onReward)](bool watched) {
                              sdk.Deliver([self, onReward, watched] {
                                auto ad = self.lock();

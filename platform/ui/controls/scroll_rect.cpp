@@ -173,6 +173,25 @@ void ScrollRect::OnEndDrag(PointerEventData& eventData) {
   if (eventData.button == PointerEventData::InputButton::Left) dragging_ = false;
 }
 
+void ScrollRect::OnScroll(PointerEventData& eventData) {
+  const RectTransform* viewRect = ViewRect();
+  RectTransform* c = content.Get();
+  if (!c || !viewRect) return;
+  // Screen pixels into the view's own units.
+  const Vector3 scale = viewRect->LossyScale();
+  Vector2 delta(scale.x != 0 ? eventData.scrollDelta.x / scale.x : 0,
+                scale.y != 0 ? eventData.scrollDelta.y / scale.y : 0);
+  if (horizontal && !vertical && delta.x == 0) delta.x = -delta.y;
+  // The wheel turned away from the player shows what lies above: the content moves down.
+  Vector2 position = c->AnchoredPosition() - delta * scrollSensitivity;
+  if (movementType == MovementType::Clamped) {
+    Bounds view, contentBounds;
+    UpdateBounds(view, contentBounds);
+    position += CalculateOffset(view, contentBounds, position - c->AnchoredPosition());
+  }
+  SetContentAnchoredPosition(position);
+}
+
 void ScrollRect::OnDisable() {
   dragging_ = false;
   velocity_ = {};

@@ -11,9 +11,10 @@
 namespace platform::ui {
 
 // Scrolls a content rectangle inside a viewport (its own rectangle unless one is set) by dragging,
-// with inertia on unscaled time, and keeps it within bounds: Clamped stops at the edges, Elastic
-// lets a drag pull past them and springs back, Unrestricted does neither. The content is expected
-// to be a child of the viewport.
+// with inertia on unscaled time, or by the mouse wheel (`scrollSensitivity` times its turn; a
+// vertical turn scrolls a view that only scrolls sideways), and keeps it within bounds: Clamped
+// stops at the edges, Elastic lets a drag pull past them and springs back, Unrestricted does
+// neither. The content is expected to be a child of the viewport.
 //
 // The normalized position is where the viewport lies in the content along each axis: (0, 0) at
 // the content's lower left, (1, 1) at its upper right; on an axis where the content is not longer
@@ -24,7 +25,8 @@ class ScrollRect : public Component,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
-                   public IEndDragHandler {
+                   public IEndDragHandler,
+                   public IScrollHandler {
  public:
   enum class MovementType { Unrestricted, Elastic, Clamped };
   using ScrollRectEvent = UIEvent<Vector2>;
@@ -45,6 +47,8 @@ class ScrollRect : public Component,
   void SetInertia(bool value) noexcept { inertia = value; }
   float DecelerationRate() const noexcept { return decelerationRate; }
   void SetDecelerationRate(float value) noexcept { decelerationRate = value; }
+  float ScrollSensitivity() const noexcept { return scrollSensitivity; }
+  void SetScrollSensitivity(float value) noexcept { scrollSensitivity = value; }
 
   Vector2 Velocity() const noexcept { return velocity_; }
   void SetVelocity(Vector2 value) noexcept { velocity_ = value; }
@@ -67,6 +71,7 @@ class ScrollRect : public Component,
   void OnBeginDrag(PointerEventData& eventData) override;
   void OnDrag(PointerEventData& eventData) override;
   void OnEndDrag(PointerEventData& eventData) override;
+  void OnScroll(PointerEventData& eventData) override;
   void OnDisable() override;
   void LateUpdate() override;
 
@@ -95,6 +100,7 @@ class ScrollRect : public Component,
   float elasticity = 0.1f;
   bool inertia = true;
   float decelerationRate = 0.135f;
+  float scrollSensitivity = 1;
 
   Vector2 velocity_;
   bool dragging_ = false;
@@ -107,6 +113,6 @@ class ScrollRect : public Component,
 };
 
 REFLECT(ScrollRect, content, viewport, horizontal, vertical, movementType, elasticity, inertia,
-        decelerationRate);
+        decelerationRate, scrollSensitivity);
 
 }  // namespace platform::ui

@@ -84,5 +84,20 @@ TEST_F(ScrollRectTest, DraggingScrollsTheContentInsteadOfClickingWhatWasPressed)
   EXPECT_EQ(clicks, 1) << "a tap without a drag still clicks";
 }
 
+TEST_F(ScrollRectTest, TheWheelOverTheViewScrollsItWithinItsBounds) {
+  MakeAt("Item", content, {0, 900, 200, 100}).AddComponent<Image>();
+  input.Scroll({200, 200}, {0, -150});  // towards the player: further down the list
+  Frame();
+  EXPECT_FLOAT_EQ(RectOf(content).AnchoredPosition().y, 150);
+
+  input.Scroll({200, 200}, {0, 1000});  // far back up: clamped at the top
+  Frame();
+  EXPECT_FLOAT_EQ(RectOf(content).AnchoredPosition().y, 0);
+
+  input.Scroll({600, 600}, {0, -150});  // outside the view
+  Frame();
+  EXPECT_FLOAT_EQ(RectOf(content).AnchoredPosition().y, 0);
+}
+
 }  // namespace
 }  // namespace platform::ui

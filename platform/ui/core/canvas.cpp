@@ -74,7 +74,8 @@ void Canvas::CollectBatches(std::vector<Canvas*>& out) {
   for (Canvas* c : CanvasUpdateRegistry::Canvases()) {
     if (c->IsBatch() && c->Shown()) out.push_back(c);
   }
-  std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+  // The enabling sequence breaks every tie, so a plain sort (which needs no buffer) is stable.
+  std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
     return DrawsBefore(a, b, a->sequence_, b->sequence_);
   });
 }

@@ -63,6 +63,13 @@ class IEndDragHandler {
   virtual void OnEndDrag(PointerEventData& eventData) = 0;
 };
 
+// The mouse wheel turned over the object (PointerEventData::scrollDelta).
+class IScrollHandler {
+ public:
+  virtual ~IScrollHandler() = default;
+  virtual void OnScroll(PointerEventData& eventData) = 0;
+};
+
 // The event system's selection (the focused control, such as an input field being edited).
 class ISelectHandler {
  public:

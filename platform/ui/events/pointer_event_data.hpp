@@ -18,6 +18,8 @@ struct PointerEventData {
   Vector2 position;
   Vector2 delta;
   Vector2 pressPosition;
+  // The wheel's turn this frame in screen pixels (y up: away from the player).
+  Vector2 scrollDelta;
   // The hit under the pointer this frame, and the hit where it went down.
   RaycastResult pointerCurrentRaycast;
   RaycastResult pointerPressRaycast;

@@ -39,7 +39,18 @@ void PointerInputModule::Raycast(PointerEventData& data) {
   data.pointerCurrentRaycast = hits_.empty() ? RaycastResult{} : hits_.front();
 }
 
+void PointerInputModule::ProcessScroll(const input::Input& in) {
+  if (in.ScrollDelta() == Vector2()) return;
+  wheel_.pointerId = kMousePointer;
+  wheel_.position = in.ScrollPosition();
+  wheel_.scrollDelta = in.ScrollDelta();
+  Raycast(wheel_);
+  ExecuteEvents::ExecuteHierarchy(wheel_.pointerCurrentRaycast.gameObject,
+                                  &IScrollHandler::OnScroll, wheel_);
+}
+
 void PointerInputModule::Process(EventSystem& eventSystem, const input::Input& in) {
+  ProcessScroll(in);
   if (in.TouchCount() > 0) {
     for (const input::Touch& touch : in.Touches()) {
       bool created = false;

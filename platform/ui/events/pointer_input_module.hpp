@@ -21,7 +21,8 @@ class EventSystem;
 //            drag started;
 //   a move: exit and enter as the pointer leaves and enters objects (a finger enters on its
 //            press and exits everything on its release); past the drag threshold a drag begins,
-//            which ends the press without a click.
+//            which ends the press without a click;
+//   a wheel turn: scroll to the nearest scroll handler at or above the hit under the wheel.
 class PointerInputModule {
  public:
   void Process(EventSystem& eventSystem, const input::Input& input);
@@ -37,8 +38,10 @@ class PointerInputModule {
                     bool isTouch);
   void ProcessDrag(EventSystem& eventSystem, PointerEventData& data);
   static void HandlePointerExitAndEnter(PointerEventData& data, GameObject* newEnter);
+  void ProcessScroll(const input::Input& input);
 
   std::vector<PointerEventData> pointers_;
+  PointerEventData wheel_;
   std::vector<RaycastResult> hits_;
 };
 
