@@ -281,8 +281,8 @@ platform::Task<> HighlightController::MoveOneByOne(
         platform::tween::MoveTo(hand->GetTransform(), elements[i]->GetTransform().Position(),
                                 moveTime)
             .SetEase(platform::tween::Ease::Linear);
-    auto arrived = platform::WaitUntil([move] { return !move.IsActive(); },
-                                       platform::FramePhase::Update, token);
+    auto moved = [move] { return !move.IsActive(); };
+    auto arrived = platform::WaitUntil(moved, platform::FramePhase::Update, token);
     co_await arrived;
   }
 }

@@ -32,9 +32,8 @@ void TavexAdsButton::OnDestroy() {
 
 platform::Task<> TavexAdsButton::WaitForRewardedAd(std::string place,
                                                    platform::CancellationToken token) {
-  auto wait = platform::WaitUntil(
-      [ads = adServices, place] { return ads && ads->IsRewardedAdReady(place); },
-      platform::FramePhase::Update, token);
+  auto ready = [ads = adServices, place] { return ads && ads->IsRewardedAdReady(place); };
+  auto wait = platform::WaitUntil(ready, platform::FramePhase::Update, token);
   co_await wait;
   SetInteractable(true);
 }
