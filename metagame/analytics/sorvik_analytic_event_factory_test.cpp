@@ -8,24 +8,14 @@
 #include "metagame/analytics/ad_events.hpp"
 #include "metagame/analytics/level_events.hpp"
 #include "services/analytics/common_events.hpp"
+#include "services/testing/describe_event.hpp"
 #include "services/testing/recording_analytics.hpp"
 #include "services/testing/signal_scope.hpp"
 
 namespace metagame {
 namespace {
 
-// "name{param=value,...}" of an event, its values as JSON text.
-std::string Describe(const services::IEvent& event) {
-  std::string text(event.EventClassName());
-  text += "{";
-  bool first = true;
-  event.ForEachMember([&](std::string_view name, const services::EventValue& value) {
-    if (!first) text += ",";
-    first = false;
-    text += std::string(name) + "=" + services::EventValueJson(value);
-  });
-  return text + "}";
-}
+using services::testing::DescribeEvent;
 
 class EventFactoryTest : public ::testing::Test {
  protected:
@@ -40,21 +30,21 @@ class EventFactoryTest : public ::testing::Test {
 };
 
 TEST_F(EventFactoryTest, BuildsEachAdEventWithItsStoredParameterNames) {
-  EXPECT_EQ(Describe(*factory.InterstitialShow(4, "home")),
+  EXPECT_EQ(DescribeEvent(*factory.InterstitialShow(4, "home")),
             "InterstitialAdDisplayed{placememt=\"home\",level=4}");
-  EXPECT_EQ(Describe(*factory.InterstitialShowCompleted(4, "home")),
+  EXPECT_EQ(DescribeEvent(*factory.InterstitialShowCompleted(4, "home")),
             "InterstitialAdClosed{placememt=\"home\"}");
-  EXPECT_EQ(Describe(*factory.InterstitialDownloadFailed("home", "no fill", 1200)),
+  EXPECT_EQ(DescribeEvent(*factory.InterstitialDownloadFailed("home", "no fill", 1200)),
             "InterstitialAdLoadFailed{placememt=\"home\",message=\"no fill\",loadingMilis=1200}");
-  EXPECT_EQ(Describe(*factory.RewardedVideoShowCompleted(2, "x2", true)),
+  EXPECT_EQ(DescribeEvent(*factory.RewardedVideoShowCompleted(2, "x2", true)),
             "RewardedAdCompleted{placememt=\"x2\"}");
-  EXPECT_EQ(Describe(*factory.RewardedVideoShowCompleted(2, "x2", false)),
+  EXPECT_EQ(DescribeEvent(*factory.RewardedVideoShowCompleted(2, "x2", false)),
             "RewardedSkipped{placememt=\"x2\"}");
-  EXPECT_EQ(Describe(*factory.RewardedLoadFail("x2", "timeout")),
+  EXPECT_EQ(DescribeEvent(*factory.RewardedLoadFail("x2", "timeout")),
             "RewardedAdLoadFailed{placememt=\"x2\",loadingMilis=0,msg=\"timeout\"}");
-  EXPECT_EQ(Describe(*factory.RewardedVideoShowFail("x2", "dropped")),
+  EXPECT_EQ(DescribeEvent(*factory.RewardedVideoShowFail("x2", "dropped")),
             "RewardedAdShowFail{placememt=\"x2\"}");
-  EXPECT_EQ(Describe(*factory.BannerAdLoadFail("oops")), "BannerLoadFail{errormsg=\"oops\"}");
+  EXPECT_EQ(DescribeEvent(*factory.BannerAdLoadFail("oops")), "BannerLoadFail{errormsg=\"oops\"}");
   EXPECT_EQ(factory.AppOpenFullScreenContentClosed()->EventClassName(),
             "AppOpenFullScreenContentClosed");
   const auto unnamed = std::dynamic_pointer_cast<services::CustomEvent>(
@@ -72,13 +62,13 @@ TEST_F(EventFactoryTest, ALossIsTrackedAsLevelFailAndEndsAsALevelEnd) {
   EXPECT_EQ(
       services::EventDataJson(*fail.EventProperties),
       "{\"level\":3,\"time_spent\":40,\"failcount\":2,\"timestamp\":" + std::to_string(now) + "}");
-  EXPECT_EQ(Describe(*ended),
+  EXPECT_EQ(DescribeEvent(*ended),
             "LevelEnd{level=3,status=\"lose\",worldId=0,timePlay=40.0,timerStamp=" +
                 std::to_string(now) + "}");
   EXPECT_EQ(dynamic_cast<const LevelEnd&>(*factory.LevelWin(3, 5, 1)).status, "win");
   EXPECT_EQ(dynamic_cast<const LevelEnd&>(*factory.LevelSkipped(3, 5)).status, "skip");
   EXPECT_EQ(analytics->events.size(), 1u);
-  EXPECT_EQ(Describe(*factory.LevelStart(2, 150)),
+  EXPECT_EQ(DescribeEvent(*factory.LevelStart(2, 150)),
             "LevelStart{level=2,gold=150,worldId=0,timeStamp=0}");
 }
 

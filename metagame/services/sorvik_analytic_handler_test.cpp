@@ -12,6 +12,7 @@
 #include "services/ads/ad_service_kovix.hpp"
 #include "services/analytics/analytics_signals.hpp"
 #include "services/analytics/common_events.hpp"
+#include "services/testing/describe_event.hpp"
 #include "services/testing/recording_analytics.hpp"
 
 namespace metagame {
@@ -23,15 +24,7 @@ std::string Describe(const services::IEvent& event) {
     return "custom:" + custom->EventName +
            (custom->EventProperties ? services::EventDataJson(*custom->EventProperties) : "");
   }
-  std::string text(event.EventClassName());
-  text += "{";
-  bool first = true;
-  event.ForEachMember([&](std::string_view name, const services::EventValue& value) {
-    if (!first) text += ",";
-    first = false;
-    text += std::string(name) + "=" + services::EventValueJson(value);
-  });
-  return text + "}";
+  return services::testing::DescribeEvent(event);
 }
 
 class AnalyticHandlerTest : public ::testing::Test {

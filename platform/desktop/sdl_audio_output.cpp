@@ -74,13 +74,13 @@ void SdlAudioOutput::Callback(void* self, std::uint8_t* stream, int bytes) {
 std::shared_ptr<const PcmClip> SdlAudioOutput::Load(const std::filesystem::path& file) {
   if (auto it = clips_.find(file); it != clips_.end()) return it->second;
   std::shared_ptr<PcmClip> clip;
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec wavFormat{};
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (SDL_LoadWAV(file.c_str(), &spec, &buffer, &length)) {
+  if (SDL_LoadWAV(file.c_str(), &wavFormat, &buffer, &length)) {
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, kChannels,
-                          rate_) >= 0) {
+    if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_F32SYS,
+                          kChannels, rate_) >= 0) {
       std::vector<Uint8> work(static_cast<std::size_t>(length) *
                               static_cast<std::size_t>(cvt.len_mult));
       std::memcpy(work.data(), buffer, length);
