@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -10,17 +11,24 @@
 #include "framework/data/user_data_loaded_signal.hpp"
 #include "framework/di/reflection_extensions.hpp"
 #include "game/blueprints/level_data_blueprint.hpp"
+#include "game/blueprints/thumb_bram_blue_print.hpp"
 #include "game/data/game_records.hpp"
 #include "game/signals/game_signals_kovix.hpp"
 #include "game_screens/flow/states/game_state_machine.hpp"
 #include "game_screens/flow/states/next_game_state_handler.hpp"
 #include "game_screens/testing/game_screens_test.hpp"
+#include "game_screens/testing/scripted_ad_policy.hpp"
+#include "metagame/analytics/sorvik_analytic_event_factory.hpp"
 #include "metagame/controllers/tavex_controllers.hpp"
 #include "metagame/data/tavex_records.hpp"
 #include "metagame/installer/tavex_local_data_kovix.hpp"
 #include "metagame/installer/tavex_signal_kovix.hpp"
 #include "metagame/internet/internet_service.hpp"
+#include "metagame/services/sorvik_analytic_handler.hpp"
 #include "metagame/testing/meta_core_scope.hpp"
+#include "metagame/ui/tavex_sound_services.hpp"
+#include "services/analytics/analytics_signals.hpp"
+#include "services/testing/recording_analytics.hpp"
 #include "tables/loading/load_blueprint_data_succeed_signal.hpp"
 
 namespace game_screens::testkit {
@@ -38,6 +46,7 @@ class GameFlowTest : public GameScreensTest {
       framework::SignalBusKovix::DeclareSignal<tables::LoadBlueprintDataSucceedSignal>(builder);
       metagame::TavexSignalKovix::DeclareTavexSignals(builder);
       game::GameSignalsKovix::DeclareGameSignals(builder);
+      framework::SignalBusKovix::DeclareSignal<services::AdRevenueSignal>(builder);
       builder.RegisterInstance<platform::ISystemClock>(meta.clock);
       builder.RegisterInstance<platform::storage::IPlayerPrefs>(meta.prefs);
       builder.Register<framework::HandleLocalUserDataServices>(Lifetime::Singleton)
@@ -57,9 +66,19 @@ class GameFlowTest : public GameScreensTest {
       metagame::testing::MetaCoreScope::Table<metagame::TavexFTUEBlueprint>(builder, tables.ftue);
       metagame::testing::MetaCoreScope::Table<game::LevelDataBlueprint>(
           builder, ContentText("Resources/BlueprintData/Gameplay/LevelData.csv"));
+      metagame::testing::MetaCoreScope::Table<game::ThumbBramBluePrint>(
+          builder, ContentText("Resources/BlueprintData/DataThumb.csv"));
       metagame::TavexLocalDataKovix::RegisterTavexLocalData<framework::ReflectionExtensions::Concat<
-          platform::di::Types<framework::SoundSetting>, metagame::TavexRecords,
-          metagame::TavexControllers, game::GameRecords>>(builder);
+          platform::di::Types<framework::SoundSetting, metagame::SorvikLocalData>,
+          metagame::TavexRecords, metagame::TavexControllers, game::GameRecords>>(builder);
+      // What the game's screens reach of the ad policy, the analytics and the click feedback.
+      builder.RegisterInstance<metagame::TavexAdServiceWrapper>(ads);
+      builder.RegisterInstance<services::IAnalyticServices>(analytics);
+      builder.RegisterInstance<metagame::TavexSoundServices>(
+          std::make_shared<metagame::TavexSoundServices>());
+      builder.Register<metagame::SorvikAnalyticEventFactory>(Lifetime::Singleton)
+          .AsImplementedInterfaces();
+      builder.Register<metagame::SorvikAnalyticHandler>(Lifetime::Singleton).AsSelf();
     };
     Boot();
   }
@@ -80,24 +99,37 @@ class GameFlowTest : public GameScreensTest {
     Step();
   }
 
+  // The main scene as the game has it (content/Scenes/1.MainScene.json) with the main scene's
+  // scope first and the game's objects of 1.MainScene.Game.json merged in: an object named like
+  // one already at its level adds its components and children to it.
   platform::Json MainSceneFile() {
-    platform::Json scene = SceneFile("Main");
-    scene["objects"][0]["components"][0]["class"] = "MainSceneScope";
-    platform::Json roots = platform::Json::array();
-    for (const char* root : {"Adopt", "Running", "Shop", "Decor", "SelectFamily"}) {
-      roots.push_back({{"name", root}});
-    }
-    scene["objects"].push_back({{"name", "Contexts"},
-                                {"components",
-                                 {{{"class", "NextGameStateHandler"},
-                                   {"fields",
-                                    {{"adoptBrambletView", "Contexts/Adopt"},
-                                     {"runningBrambletView", "Contexts/Running"},
-                                     {"shopView", "Contexts/Shop"},
-                                     {"decorView", "Contexts/Decor"},
-                                     {"selectFamilyView", "Contexts/SelectFamily"}}}}}},
-                                {"children", roots}});
+    platform::Json scene = platform::Json::parse(ContentText("Scenes/1.MainScene.json"));
+    scene["objects"].insert(
+        scene["objects"].begin(),
+        platform::Json{{"name", "SceneScope"}, {"components", {{{"class", "MainSceneScope"}}}}});
+    Merge(scene["objects"],
+          platform::Json::parse(ContentText("Scenes/1.MainScene.Game.json"))["objects"]);
     return scene;
+  }
+  static void Merge(platform::Json& objects, const platform::Json& additions) {
+    for (const platform::Json& addition : additions) {
+      auto same = std::find_if(objects.begin(), objects.end(), [&](const platform::Json& o) {
+        return o["name"] == addition["name"];
+      });
+      if (same == objects.end()) {
+        objects.push_back(addition);
+        continue;
+      }
+      for (const char* list : {"components", "children"}) {
+        if (!addition.contains(list)) continue;
+        if (!same->contains(list)) (*same)[list] = platform::Json::array();
+        if (std::string(list) == "children") {
+          Merge((*same)[list], addition[list]);
+        } else {
+          for (const auto& item : addition[list]) (*same)[list].push_back(item);
+        }
+      }
+    }
   }
 
   // Which of the five contexts show, in their order.
@@ -121,6 +153,10 @@ class GameFlowTest : public GameScreensTest {
     auto* state = Machine().CurrentState();
     return state == nullptr ? "none" : std::string(state->StateClassName());
   }
+
+  std::shared_ptr<ScriptedAdPolicy> ads = std::make_shared<ScriptedAdPolicy>();
+  std::shared_ptr<services::testing::RecordingAnalytics> analytics =
+      std::make_shared<services::testing::RecordingAnalytics>();
 
   struct Platform {
     std::shared_ptr<platform::ManualSystemClock> clock =
