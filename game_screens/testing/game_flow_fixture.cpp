@@ -1,0 +1,119 @@
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "game/blueprints/thumb_bram_blue_print.hpp"
+#include "game_screens/testing/game_flow_test.hpp"
+#include "metagame/analytics/sorvik_analytic_event_factory.hpp"
+#include "metagame/services/sorvik_analytic_handler.hpp"
+#include "metagame/ui/tavex_sound_services.hpp"
+#include "services/analytics/analytics_signals.hpp"
+
+namespace game_screens::testkit {
+
+// Compiled once here rather than in every test: the registrations instantiate the templates of
+// every record and controller.
+GameFlowTest::GameFlowTest() {
+  configureProject = [this](platform::di::ContainerBuilder& builder) {
+    using platform::di::Lifetime;
+    framework::SignalBusKovix::DeclareSignal<framework::UserDataLoadedSignal>(builder);
+    framework::SignalBusKovix::DeclareSignal<tables::LoadBlueprintDataSucceedSignal>(builder);
+    metagame::TavexSignalKovix::DeclareTavexSignals(builder);
+    game::GameSignalsKovix::DeclareGameSignals(builder);
+    framework::SignalBusKovix::DeclareSignal<services::AdRevenueSignal>(builder);
+    builder.RegisterInstance<platform::ISystemClock>(meta.clock);
+    builder.RegisterInstance<platform::storage::IPlayerPrefs>(meta.prefs);
+    builder.Register<framework::HandleLocalUserDataServices>(Lifetime::Singleton)
+        .AsImplementedInterfaces();
+    builder.RegisterInstance<metagame::ICurrencyFlight>(meta.flight);
+    builder.RegisterInstance<framework::IAudioService>(meta.audio);
+    builder.RegisterInstance<platform::device::IReachability>(meta.reachability);
+    builder.Register<metagame::InternetService>(Lifetime::Singleton).AsImplementedInterfaces();
+    const metagame::testing::MetaTables tables;
+    using metagame::testing::MetaCoreScope;
+    MetaCoreScope::Table<metagame::TavexCurrencyBlueprint>(builder, tables.currency);
+    MetaCoreScope::Table<metagame::TavexItemBlueprint>(builder, tables.item);
+    MetaCoreScope::Table<metagame::TavexShopBlueprint>(builder, tables.shop);
+    MetaCoreScope::Table<metagame::TavexLevelBlueprint>(builder, tables.level);
+    MetaCoreScope::Table<metagame::TavexDailyRewardBlueprint>(builder, tables.dailyReward);
+    MetaCoreScope::Table<metagame::TavexFTUEBlueprint>(builder, tables.ftue);
+    MetaCoreScope::Table<game::LevelDataBlueprint>(
+        builder, ContentText("Resources/BlueprintData/Gameplay/LevelData.csv"));
+    MetaCoreScope::Table<game::ThumbBramBluePrint>(
+        builder, ContentText("Resources/BlueprintData/DataThumb.csv"));
+    metagame::TavexLocalDataKovix::RegisterTavexLocalData<framework::ReflectionExtensions::Concat<
+        platform::di::Types<framework::SoundSetting, metagame::SorvikLocalData>,
+        metagame::TavexRecords, metagame::TavexControllers, game::GameRecords>>(builder);
+    // What the game's screens reach of the ad policy, the analytics and the click feedback.
+    builder.RegisterInstance<metagame::TavexAdServiceWrapper>(ads);
+    builder.RegisterInstance<services::IAnalyticServices>(analytics);
+    builder.RegisterInstance<metagame::TavexSoundServices>(
+        std::make_shared<metagame::TavexSoundServices>());
+    builder.Register<metagame::SorvikAnalyticEventFactory>(Lifetime::Singleton)
+        .AsImplementedInterfaces();
+    builder.Register<metagame::SorvikAnalyticHandler>(Lifetime::Singleton).AsSelf();
+  };
+  Boot();
+}
+
+std::string GameFlowTest::ContentText(const std::string& path) const {
+  std::ifstream file(std::string(contentDir) + "/" + path);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+void GameFlowTest::LoadMain() {
+  engine.Scenes().SetSceneSource([this](const std::string& name, platform::Scene& target) {
+    platform::ObjectTreeReader(engine, name).ReadScene(MainSceneFile(), target);
+  });
+  LoadScene("Main");
+  Step();
+}
+
+platform::Json GameFlowTest::MainSceneFile() {
+  platform::Json scene = platform::Json::parse(ContentText("Scenes/1.MainScene.json"));
+  scene["objects"].insert(
+      scene["objects"].begin(),
+      platform::Json{{"name", "SceneScope"}, {"components", {{{"class", "MainSceneScope"}}}}});
+  Merge(scene["objects"],
+        platform::Json::parse(ContentText("Scenes/1.MainScene.Game.json"))["objects"]);
+  return scene;
+}
+
+void GameFlowTest::Merge(platform::Json& objects, const platform::Json& additions) {
+  for (const platform::Json& addition : additions) {
+    auto same = std::find_if(objects.begin(), objects.end(), [&](const platform::Json& object) {
+      return object["name"] == addition["name"];
+    });
+    if (same == objects.end()) {
+      objects.push_back(addition);
+      continue;
+    }
+    if (addition.contains("components")) {
+      if (!same->contains("components")) (*same)["components"] = platform::Json::array();
+      for (const auto& component : addition["components"]) {
+        (*same)["components"].push_back(component);
+      }
+    }
+    if (addition.contains("children")) {
+      if (!same->contains("children")) (*same)["children"] = platform::Json::array();
+      Merge((*same)["children"], addition["children"]);
+    }
+  }
+}
+
+std::string GameFlowTest::Contexts() {
+  std::string shown;
+  for (const char* root : {"Adopt", "Running", "Shop", "Decor", "SelectFamily"}) {
+    const auto* handler = engine.FindObjectOfType<flow::NextGameStateHandler>();
+    const platform::Transform* object = handler->GetTransform().Find(root);
+    if (object->GetGameObject().ActiveSelf()) {
+      if (!shown.empty()) shown += ' ';
+      shown += root;
+    }
+  }
+  return shown;
+}
+
+}  // namespace game_screens::testkit
