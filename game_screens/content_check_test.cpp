@@ -2,6 +2,7 @@
 // rules the levels must keep.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -11,10 +12,13 @@
 #include "framework/di/reflection_extensions.hpp"
 #include "game/blueprints/game_blueprints.hpp"
 #include "game_screens/flow/level/level_cutscene_view.hpp"
+#include "game_screens/level_complete/level_complete_screen_view.hpp"
+#include "game_screens/option/selectable_option_screen_view.hpp"
 #include "game_screens/overlay/dialog_receiver.hpp"
 #include "game_screens/testing/game_screens_test.hpp"
 #include "game_screens/transition/transition_receiver.hpp"
 #include "metagame/ui/flags/country_flags.hpp"
+#include "metagame/blueprints/tavex_item_blueprint.hpp"
 #include "metagame/ui/tavex_ui_components.hpp"
 #include "metagame_screens/template_screens.hpp"
 #include "platform/core/console.hpp"
@@ -157,6 +161,54 @@ TEST_F(ContentCheckTest, TheFlagsTemplateHasEveryPreferredCountry) {
     EXPECT_EQ(flag->size.x * 3, flag->size.y * 4) << code;
   }
   EXPECT_TRUE(console.Texts(platform::LogLevel::Warning).empty());
+}
+
+
+// The home thumbnails cover every skin the pet can wear, and the option and level-complete
+// screens have what their code expects.
+TEST_F(ContentCheckTest, TheThumbnailsTheOptionCellsAndThePendulumFitTheirScreens) {
+  game::ThumbBramBluePrint thumbs;
+  thumbs.DeserializeFromCsv(Text("Resources/BlueprintData/DataThumb.csv")).Result();
+  std::set<std::string> skins{"default", "Vector"};
+  metagame::TavexItemBlueprint items;
+  items.DeserializeFromCsv(Text("Resources/BlueprintData/TavexItem.csv")).Result();
+  for (const auto& [id, row] : items) skins.insert(id);
+  game::GiftDataBluePrint gifts;
+  gifts.DeserializeFromCsv(Text("Resources/BlueprintData/Gameplay/Trivia/GiftData.csv")).Result();
+  for (const auto& [id, row] : gifts) {
+    if (!id.starts_with("reveal_")) skins.insert(row.ImageAddress);  // the skin gifts
+  }
+  const auto index = platform::Json::parse(Text("catalogue.json"));
+  for (const std::string& skin : skins) {
+    const game::ThumbBramRecord* row = thumbs.TryGetValue(skin);
+    ASSERT_NE(row, nullptr) << skin << " has no thumbnail";
+    EXPECT_EQ(index.value(row->ImageAddress, platform::Json::object()).value("type", ""), "sprite")
+        << row->ImageAddress;
+  }
+
+  const platform::storage::AssetHandle options = Load("SelectableOptionScreenView");
+  ASSERT_TRUE(options.Succeeded());
+  const auto* optionView =
+      options.Result<platform::Prefab>()->Root().GetComponent<option::SelectableOptionScreenView>();
+  std::size_t most = 0;
+  for (const std::string level : {"LevelGarden", "LevelMeadow"}) {
+    const platform::storage::AssetHandle handle = Load(level);
+    const auto* view =
+        handle.Result<platform::Prefab>()->Root().GetComponent<flow::LevelCutsceneView>();
+    for (const auto& [phase, cutscene] : view->CutsceneList()) {
+      most = std::max(most, cutscene.selectableCutsceneList.size());
+    }
+  }
+  EXPECT_GE(optionView->SelectableOptionList.size(), most) << "a cell for every branch";
+
+  const platform::storage::AssetHandle complete = Load("LevelCompleteScreenView");
+  ASSERT_TRUE(complete.Succeeded());
+  const auto& pendulum = *complete.Result<platform::Prefab>()
+                              ->Root()
+                              .GetComponent<level_complete::LevelCompleteScreenView>()
+                              ->pendulumView;
+  EXPECT_EQ(pendulum.MinAngle(), -60);
+  EXPECT_EQ(pendulum.MaxAngle(), 60);
 }
 
 }  // namespace

@@ -28,8 +28,8 @@
 namespace game_screens::testkit {
 
 // The game's flow over its content: the meta-game's records and controllers with the game's
-// records in the project scope, the game's level table, and a main scene holding the main scene's
-// scope, the context switcher with its five roots and a root canvas. LoadMain() builds the scene
+// records in the project scope, the game's tables, a recording ad policy and recorded analytics,
+// and the main scene as authored (content/Scenes/1.MainScene.json). LoadMain() builds the scene
 // (its scope enters the first game state).
 class GameFlowTest : public GameScreensTest {
  protected:

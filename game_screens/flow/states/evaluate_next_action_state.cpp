@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "game_screens/option/selectable_option_screen_presenter.hpp"
+
 namespace game_screens::flow {
 namespace {
 
@@ -18,7 +20,7 @@ void EvaluateNextActionState::Enter() {
     case NextActionType::Loop:
       Play(*levelManager_, CutSceneType::Loop, 0, gameData_->CurrentCutscenePhase(),
            game::CutSceneOption::None);
-      // The option screen opens here once it exists; it enters the branch the player picks.
+      screenManager_->OpenScreen<option::SelectableOptionScreenPresenter>().Forget();
       return;
     case NextActionType::MiniGame:
       switch (model_.MiniGameType) {
