@@ -17,6 +17,12 @@
 #include "game_screens/flow/level/level_cutscene_view.hpp"
 #include "game_screens/flow/scopes/main_scene_scope.hpp"
 #include "game_screens/flow/states/next_game_state_handler.hpp"
+#include "game_screens/minigames/card_swipe/tinder_swiping_mini_game_screen_view.hpp"
+#include "game_screens/minigames/catch_ant/ant_view.hpp"
+#include "game_screens/minigames/catch_ant/catch_ant_game_controller.hpp"
+#include "game_screens/minigames/catch_ant/catch_ant_mini_game_screen_view.hpp"
+#include "game_screens/minigames/drop/drop_bramblet_mini_game_screen_view.hpp"
+#include "game_screens/minigames/drop/drop_bramblet_mini_game_view.hpp"
 #include "game_screens/overlay/dialog_receiver.hpp"
 #include "game_screens/overlay/dialog_view.hpp"
 #include "game_screens/overlay/root_overlay_ui.hpp"
@@ -50,6 +56,12 @@ void RegisterGameScreensComponents(platform::ComponentRegistry& registry,
   registry.Register<flow::LoopCutsceneDirector>();
   registry.Register<flow::OutroCutSceneDirector>();
   registry.Register<flow::SelectCutsceneDirector>();
+  registry.Register<minigames::DropBrambletMiniGameView>();
+  registry.Register<minigames::DropBrambletMiniGameScreenView>();
+  registry.Register<minigames::AntView>();
+  registry.Register<minigames::CatchAntGameController>();
+  registry.Register<minigames::CatchAntMiniGameScreenView>();
+  registry.Register<minigames::TinderSwipingMiniGameScreenView>();
 
   sequences.RegisterTrack<transition::TransitionTracker>();
   sequences.RegisterMarker<transition::TransitionMarker>();

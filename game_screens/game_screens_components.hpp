@@ -7,8 +7,9 @@ namespace game_screens {
 
 // Lets prefab, scene and sequence files name the game screens' components (the overlay canvas,
 // its anchors, speech bubbles and their receivers, the transition views and receiver, delayed
-// elements, the main scene's scope and context switcher, level objects and their directors), their
-// tracks and markers, and the cover fades of the transition sequences.
+// elements, the main scene's scope and context switcher, level objects and their directors, the
+// mini-games' views and pieces), their tracks and markers, and the cover fades of the transition
+// sequences.
 void RegisterGameScreensComponents(platform::ComponentRegistry& registry,
                                    platform::media::SequenceTypes& sequences);
 

@@ -11,6 +11,7 @@
 #include "framework/di/reflection_extensions.hpp"
 #include "game/blueprints/level_data_blueprint.hpp"
 #include "game/data/game_records.hpp"
+#include "game/input/player_input_system.hpp"
 #include "game/signals/game_signals_kovix.hpp"
 #include "game_screens/flow/states/game_state_machine.hpp"
 #include "game_screens/flow/states/next_game_state_handler.hpp"
@@ -21,6 +22,11 @@
 #include "metagame/installer/tavex_signal_kovix.hpp"
 #include "metagame/internet/internet_service.hpp"
 #include "metagame/testing/meta_core_scope.hpp"
+#include "metagame/ui/tavex_sound_services.hpp"
+#include "platform/core/random.hpp"
+#include "platform/input/input.hpp"
+#include "platform/input/screen.hpp"
+#include "services/testing/recording_analytics.hpp"
 #include "tables/loading/load_blueprint_data_succeed_signal.hpp"
 
 namespace game_screens::testkit {
@@ -46,6 +52,11 @@ class GameFlowTest : public GameScreensTest {
       builder.RegisterInstance<framework::IAudioService>(meta.audio);
       builder.RegisterInstance<platform::device::IReachability>(meta.reachability);
       builder.Register<metagame::InternetService>(Lifetime::Singleton).AsImplementedInterfaces();
+      // The player's touches and the template screens' click feedback.
+      builder.Register<game::PlayerInputSystem>(Lifetime::Singleton).AsImplementedInterfaces();
+      builder.RegisterInstance<services::IAnalyticServices>(meta.analytics);
+      builder.RegisterInstance<metagame::TavexSoundServices>(meta.sounds);
+      builder.RegisterInstance<platform::IRandom>(meta.random);
       const metagame::testing::MetaTables tables;
       metagame::testing::MetaCoreScope::Table<metagame::TavexCurrencyBlueprint>(builder,
                                                                                 tables.currency);
@@ -83,6 +94,14 @@ class GameFlowTest : public GameScreensTest {
   platform::Json MainSceneFile() {
     platform::Json scene = SceneFile("Main");
     scene["objects"][0]["components"][0]["class"] = "MainSceneScope";
+    // The canvas takes the player's pointers; its roots cover the screen.
+    scene["objects"][1]["components"].push_back({{"class", "Canvas"}});
+    scene["objects"][1]["components"].push_back({{"class", "GraphicRaycaster"}});
+    for (platform::Json& root : scene["objects"][1]["children"]) {
+      root["rect"] = {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}};
+    }
+    scene["objects"].push_back(
+        {{"name", "EventSystem"}, {"components", {{{"class", "EventSystem"}}}}});
     platform::Json roots = platform::Json::array();
     for (const char* root : {"Adopt", "Running", "Shop", "Decor", "SelectFamily"}) {
       roots.push_back({{"name", root}});
@@ -134,7 +153,15 @@ class GameFlowTest : public GameScreensTest {
     std::shared_ptr<platform::device::Reachability> reachability =
         std::make_shared<platform::device::Reachability>(
             platform::device::NetworkReachability::ReachableViaLocalAreaNetwork);
+    std::shared_ptr<services::testing::RecordingAnalytics> analytics =
+        std::make_shared<services::testing::RecordingAnalytics>();
+    std::shared_ptr<metagame::TavexSoundServices> sounds =
+        std::make_shared<metagame::TavexSoundServices>();
+    std::shared_ptr<platform::SeededRandom> random = std::make_shared<platform::SeededRandom>(20);
   } meta;
+  // What the player touches, fed as the desktop front end would.
+  platform::input::Input input{loop};
+  platform::input::Screen screen{1080, 1920};
 };
 
 }  // namespace game_screens::testkit

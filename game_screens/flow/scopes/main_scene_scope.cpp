@@ -14,6 +14,8 @@
 #include "game_screens/flow/states/game_state_machine.hpp"
 #include "game_screens/flow/states/game_states.hpp"
 #include "game_screens/flow/states/next_game_state_handler.hpp"
+#include "game_screens/minigames/card_swipe/tinder_swiping_mini_game_manager.hpp"
+#include "game_screens/minigames/drop/drop_bramblet_mini_game_manager.hpp"
 #include "game_screens/overlay/dialog_system_installer.hpp"
 #include "platform/engine/engine.hpp"
 
@@ -49,6 +51,11 @@ void MainSceneScope::Configure(platform::di::ContainerBuilder& builder) {
   framework::KovixExtensions::AsInterfacesAndSelf(
       builder.Register<game::GameDataStateController>(Lifetime::Singleton));
   overlay::DialogSystemInstaller::DialogInstaller(builder);
+  // Their screens take them; before the machine, so they follow the touches once the game runs.
+  framework::KovixExtensions::AsInterfacesAndSelf(
+      builder.Register<minigames::DropBrambletMiniGameManager>(Lifetime::Singleton));
+  framework::KovixExtensions::AsInterfacesAndSelf(
+      builder.Register<minigames::TinderSwipingMiniGameManager>(Lifetime::Singleton));
   builder.RegisterFactory<GameStates>(
       [](platform::di::Scope& scope) {
         auto container = scope.Resolve<framework::IDependencyContainer>();
