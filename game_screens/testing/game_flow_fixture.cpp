@@ -1,0 +1,104 @@
+#include <fstream>
+#include <sstream>
+
+#include "game/input/player_input_system.hpp"
+#include "game_screens/testing/game_flow_test.hpp"
+
+namespace game_screens::testkit {
+
+// Compiled once here rather than in every test: the registrations instantiate the templates of
+// every record and controller.
+GameFlowTest::GameFlowTest() {
+  configureProject = [this](platform::di::ContainerBuilder& builder) {
+    using platform::di::Lifetime;
+    framework::SignalBusKovix::DeclareSignal<framework::UserDataLoadedSignal>(builder);
+    framework::SignalBusKovix::DeclareSignal<tables::LoadBlueprintDataSucceedSignal>(builder);
+    metagame::TavexSignalKovix::DeclareTavexSignals(builder);
+    game::GameSignalsKovix::DeclareGameSignals(builder);
+    builder.RegisterInstance<platform::ISystemClock>(meta.clock);
+    builder.RegisterInstance<platform::storage::IPlayerPrefs>(meta.prefs);
+    builder.Register<framework::HandleLocalUserDataServices>(Lifetime::Singleton)
+        .AsImplementedInterfaces();
+    builder.RegisterInstance<metagame::ICurrencyFlight>(meta.flight);
+    builder.RegisterInstance<framework::IAudioService>(meta.audio);
+    builder.RegisterInstance<platform::device::IReachability>(meta.reachability);
+    builder.Register<metagame::InternetService>(Lifetime::Singleton).AsImplementedInterfaces();
+    // The player's touches and the template screens' click feedback.
+    builder.Register<game::PlayerInputSystem>(Lifetime::Singleton).AsImplementedInterfaces();
+    builder.RegisterInstance<services::IAnalyticServices>(meta.analytics);
+    builder.RegisterInstance<metagame::TavexSoundServices>(meta.sounds);
+    builder.RegisterInstance<platform::IRandom>(meta.random);
+    const metagame::testing::MetaTables tables;
+    using metagame::testing::MetaCoreScope;
+    MetaCoreScope::Table<metagame::TavexCurrencyBlueprint>(builder, tables.currency);
+    MetaCoreScope::Table<metagame::TavexItemBlueprint>(builder, tables.item);
+    MetaCoreScope::Table<metagame::TavexShopBlueprint>(builder, tables.shop);
+    MetaCoreScope::Table<metagame::TavexLevelBlueprint>(builder, tables.level);
+    MetaCoreScope::Table<metagame::TavexDailyRewardBlueprint>(builder, tables.dailyReward);
+    MetaCoreScope::Table<metagame::TavexFTUEBlueprint>(builder, tables.ftue);
+    MetaCoreScope::Table<game::LevelDataBlueprint>(
+        builder, ContentText("Resources/BlueprintData/Gameplay/LevelData.csv"));
+    metagame::TavexLocalDataKovix::RegisterTavexLocalData<framework::ReflectionExtensions::Concat<
+        platform::di::Types<framework::SoundSetting>, metagame::TavexRecords,
+        metagame::TavexControllers, game::GameRecords>>(builder);
+  };
+  Boot();
+}
+
+std::string GameFlowTest::ContentText(const std::string& path) const {
+  std::ifstream file(std::string(contentDir) + "/" + path);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+void GameFlowTest::LoadMain() {
+  engine.Scenes().SetSceneSource([this](const std::string& name, platform::Scene& target) {
+    platform::ObjectTreeReader(engine, name).ReadScene(MainSceneFile(), target);
+  });
+  LoadScene("Main");
+  Step();
+}
+
+platform::Json GameFlowTest::MainSceneFile() {
+  platform::Json scene = SceneFile("Main");
+  scene["objects"][0]["components"][0]["class"] = "MainSceneScope";
+  // The canvas takes the player's pointers; its roots cover the screen.
+  scene["objects"][1]["components"].push_back({{"class", "Canvas"}});
+  scene["objects"][1]["components"].push_back({{"class", "GraphicRaycaster"}});
+  for (platform::Json& root : scene["objects"][1]["children"]) {
+    root["rect"] = {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}};
+  }
+  scene["objects"].push_back(
+      {{"name", "EventSystem"}, {"components", {{{"class", "EventSystem"}}}}});
+  platform::Json roots = platform::Json::array();
+  for (const char* root : {"Adopt", "Running", "Shop", "Decor", "SelectFamily"}) {
+    roots.push_back({{"name", root}});
+  }
+  scene["objects"].push_back({{"name", "Contexts"},
+                              {"components",
+                               {{{"class", "NextGameStateHandler"},
+                                 {"fields",
+                                  {{"adoptBrambletView", "Contexts/Adopt"},
+                                   {"runningBrambletView", "Contexts/Running"},
+                                   {"shopView", "Contexts/Shop"},
+                                   {"decorView", "Contexts/Decor"},
+                                   {"selectFamilyView", "Contexts/SelectFamily"}}}}}},
+                              {"children", roots}});
+  return scene;
+}
+
+std::string GameFlowTest::Contexts() {
+  std::string shown;
+  for (const char* root : {"Adopt", "Running", "Shop", "Decor", "SelectFamily"}) {
+    const auto* handler = engine.FindObjectOfType<flow::NextGameStateHandler>();
+    const platform::Transform* object = handler->GetTransform().Find(root);
+    if (object->GetGameObject().ActiveSelf()) {
+      if (!shown.empty()) shown += ' ';
+      shown += root;
+    }
+  }
+  return shown;
+}
+
+}  // namespace game_screens::testkit
