@@ -89,5 +89,21 @@ TEST_F(TinderSwipingMiniGameTest, EverySwipeOrButtonSendsOneCardOffAndTheLastMov
   EXPECT_EQ(SceneService<game::LevelResult>()->CutSceneOption, game::CutSceneOption::Good);
 }
 
+TEST_F(TinderSwipingMiniGameTest, AThrowWithATinyLastOffsetStillLeavesOnTheSwipesSide) {
+  // Under a UI camera a finger's offset is a small world offset; the throw adds the screen's width
+  // less half the card's on the swipe's side.
+  auto manager = SceneService<TinderSwipingMiniGameManager>();
+  manager->OnSwipe = nullptr;  // the card stays where it was thrown
+  const float off = 1080 - Card().GetRect().Size().x / 2;
+  for (const float side : {1.0f, -1.0f}) {
+    SCOPED_TRACE(side);
+    manager->OnPlayerStartTouchHandler({{500, 900}});
+    manager->OnPlayerTouchHandler({{500 + side * 0.1f, 900}});
+    manager->OnPlayerEndTouchHandler({{500 + side * 60, 900}});
+    loop.RunFor(0.75);
+    EXPECT_NEAR(Card().AnchoredPosition().x, side * (100 + off), 0.05);
+  }
+}
+
 }  // namespace
 }  // namespace game_screens::minigames

@@ -40,6 +40,17 @@ void PointerInputModule::Raycast(PointerEventData& data) {
 }
 
 void PointerInputModule::Process(EventSystem& eventSystem, const input::Input& in) {
+  processing_ = true;
+  ProcessPointers(eventSystem, in);
+  processing_ = false;
+  // A handler switched the event system off: the pointers it was sent through go now.
+  if (forgetPointers_) {
+    forgetPointers_ = false;
+    pointers_.clear();
+  }
+}
+
+void PointerInputModule::ProcessPointers(EventSystem& eventSystem, const input::Input& in) {
   if (in.TouchCount() > 0) {
     for (const input::Touch& touch : in.Touches()) {
       bool created = false;
@@ -51,13 +62,16 @@ void PointerInputModule::Process(EventSystem& eventSystem, const input::Input& i
       data.position = touch.position;
       Raycast(data);
       ProcessPress(eventSystem, data, pressed, released, true);
+      if (forgetPointers_) return;
       if (released) {
         const int id = data.pointerId;
         std::erase_if(pointers_, [id](const PointerEventData& p) { return p.pointerId == id; });
         continue;
       }
       HandlePointerExitAndEnter(data, data.pointerCurrentRaycast.gameObject);
+      if (forgetPointers_) return;
       ProcessDrag(eventSystem, data);
+      if (forgetPointers_) return;
     }
     return;
   }
@@ -68,7 +82,9 @@ void PointerInputModule::Process(EventSystem& eventSystem, const input::Input& i
   data.position = in.MousePosition();
   Raycast(data);
   ProcessPress(eventSystem, data, in.GetMouseButtonDown(0), in.GetMouseButtonUp(0), false);
+  if (forgetPointers_) return;
   HandlePointerExitAndEnter(data, data.pointerCurrentRaycast.gameObject);
+  if (forgetPointers_) return;
   ProcessDrag(eventSystem, data);
 }
 
@@ -156,6 +172,11 @@ void PointerInputModule::HandlePointerExitAndEnter(PointerEventData& data, GameO
 
 void PointerInputModule::Deactivate() {
   for (PointerEventData& data : pointers_) HandlePointerExitAndEnter(data, nullptr);
+  // Inside a handler the pointer being processed is still in use: it goes once Process returns.
+  if (processing_) {
+    forgetPointers_ = true;
+    return;
+  }
   pointers_.clear();
 }
 
