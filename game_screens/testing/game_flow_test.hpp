@@ -21,7 +21,7 @@
 #include "metagame/installer/tavex_signal_kovix.hpp"
 #include "metagame/internet/internet_service.hpp"
 #include "metagame/testing/meta_core_scope.hpp"
-#include "metagame/ui/tavex_sound_services.hpp"
+#include "metagame/testing/recording_ad_policy.hpp"
 #include "platform/core/random.hpp"
 #include "platform/input/input.hpp"
 #include "platform/input/screen.hpp"
@@ -67,10 +67,10 @@ class GameFlowTest : public GameScreensTest {
     std::shared_ptr<platform::device::Reachability> reachability =
         std::make_shared<platform::device::Reachability>(
             platform::device::NetworkReachability::ReachableViaLocalAreaNetwork);
+    std::shared_ptr<metagame::testing::RecordingAdPolicy> ads =
+        std::make_shared<metagame::testing::RecordingAdPolicy>();
     std::shared_ptr<services::testing::RecordingAnalytics> analytics =
         std::make_shared<services::testing::RecordingAnalytics>();
-    std::shared_ptr<metagame::TavexSoundServices> sounds =
-        std::make_shared<metagame::TavexSoundServices>();
     std::shared_ptr<platform::SeededRandom> random = std::make_shared<platform::SeededRandom>(20);
   } meta;
   // What the player touches, fed as the desktop front end would.

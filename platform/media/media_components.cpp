@@ -11,6 +11,8 @@
 #include "platform/media/physics/box_collider.hpp"
 #include "platform/media/physics/box_collider_2d.hpp"
 #include "platform/media/physics/edge_collider_2d.hpp"
+#include "platform/media/render/mesh_renderer.hpp"
+#include "platform/media/render/skinned_mesh_renderer.hpp"
 #include "platform/media/sequencer/director.hpp"
 
 namespace platform::media {
@@ -27,6 +29,8 @@ void RegisterMediaComponents(ComponentRegistry& registry) {
   registry.Register<EdgeCollider2D>();
   registry.Register<Camera>();
   registry.Register<ScenePath>();
+  registry.Register<MeshRenderer>();
+  registry.Register<SkinnedMeshRenderer>();
 }
 
 }  // namespace platform::media
