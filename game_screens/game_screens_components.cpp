@@ -68,14 +68,12 @@ void RegisterGameScreensComponents(platform::ComponentRegistry& registry,
   registry.Register<flow::LoopCutsceneDirector>();
   registry.Register<flow::OutroCutSceneDirector>();
   registry.Register<flow::SelectCutsceneDirector>();
-<<<<<<< HEAD
   registry.Register<minigames::DropBrambletMiniGameView>();
   registry.Register<minigames::DropBrambletMiniGameScreenView>();
   registry.Register<minigames::AntView>();
   registry.Register<minigames::CatchAntGameController>();
   registry.Register<minigames::CatchAntMiniGameScreenView>();
   registry.Register<minigames::TinderSwipingMiniGameScreenView>();
-=======
   registry.Register<flow::SettingPopupView>();
   registry.Register<flow::CloseUI>();
   registry.Register<flow::ButtonCheat>();
@@ -89,7 +87,6 @@ void RegisterGameScreensComponents(platform::ComponentRegistry& registry,
   registry.Register<flow::ObjectInDecorScreenView>();
   // The one template screen the game opens: the connection-lost popup.
   metagame_screens::RegisterMetagameScreensComponents(registry);
->>>>>>> main
 
   sequences.RegisterTrack<transition::TransitionTracker>();
   sequences.RegisterMarker<transition::TransitionMarker>();
