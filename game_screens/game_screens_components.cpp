@@ -44,6 +44,12 @@
 #include "game_screens/home/home_screen_view.hpp"
 #include "game_screens/level_complete/level_complete_screen_view.hpp"
 #include "game_screens/level_complete/pendulum_view.hpp"
+#include "game_screens/minigames/card_swipe/tinder_swiping_mini_game_screen_view.hpp"
+#include "game_screens/minigames/catch_ant/ant_view.hpp"
+#include "game_screens/minigames/catch_ant/catch_ant_game_controller.hpp"
+#include "game_screens/minigames/catch_ant/catch_ant_mini_game_screen_view.hpp"
+#include "game_screens/minigames/drop/drop_bramblet_mini_game_screen_view.hpp"
+#include "game_screens/minigames/drop/drop_bramblet_mini_game_view.hpp"
 #include "game_screens/option/selectable_option_screen_view.hpp"
 #include "game_screens/option/selectable_option_view.hpp"
 #include "game_screens/overlay/dialog_receiver.hpp"
@@ -82,6 +88,12 @@ void RegisterGameScreensComponents(platform::ComponentRegistry& registry,
   registry.Register<flow::LoopCutsceneDirector>();
   registry.Register<flow::OutroCutSceneDirector>();
   registry.Register<flow::SelectCutsceneDirector>();
+  registry.Register<minigames::DropBrambletMiniGameView>();
+  registry.Register<minigames::DropBrambletMiniGameScreenView>();
+  registry.Register<minigames::AntView>();
+  registry.Register<minigames::CatchAntGameController>();
+  registry.Register<minigames::CatchAntMiniGameScreenView>();
+  registry.Register<minigames::TinderSwipingMiniGameScreenView>();
   registry.Register<flow::SettingPopupView>();
   registry.Register<flow::CloseUI>();
   registry.Register<flow::ButtonCheat>();

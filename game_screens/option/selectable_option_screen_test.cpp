@@ -52,7 +52,7 @@ TEST_F(OptionScreenTest, ListsTheBranchesInOrderAndTheSecondGoodOptionPlaysTheSe
 }
 
 TEST_F(OptionScreenTest, AnAdOptionGrantsOnlyOnCompletionAndASkippedAdLeavesTheChoiceOpen) {
-  SelectableOptionScreenView& view = ReachChoice(2);  // Bad, Hybrid behind an ad, Good
+  SelectableOptionScreenView& view = ReachChoice(6);  // Bad, Hybrid behind an ad, Good
   EXPECT_EQ(Cell(*view.SelectableOptionList[3]), "-") << "cells beyond the options stay hidden";
   Press(view.SelectableOptionList[1]->btnSelect);
   EXPECT_EQ(meta.ads->calls, std::vector<std::string>{"rewarded BtnOption"});

@@ -4,6 +4,7 @@
 #include "game/blueprints/data_decor_item_blueprint.hpp"
 #include "game/blueprints/data_skin_blue_print.hpp"
 #include "game/blueprints/thumb_bram_blue_print.hpp"
+#include "game/input/player_input_system.hpp"
 #include "game_screens/testing/game_flow_test.hpp"
 #include "metagame/analytics/sorvik_analytic_event_factory.hpp"
 #include "metagame/services/sorvik_analytic_handler.hpp"
@@ -33,6 +34,9 @@ GameFlowTest::GameFlowTest() {
     builder.RegisterInstance<metagame::TavexAdServiceWrapper>(meta.ads);
     builder.RegisterInstance<services::IAnalyticServices>(meta.analytics);
     builder.RegisterInstance(std::make_shared<metagame::TavexSoundServices>());
+    // The player's touches, and the random source of the scene's components.
+    builder.Register<game::PlayerInputSystem>(Lifetime::Singleton).AsImplementedInterfaces();
+    builder.RegisterInstance<platform::IRandom>(meta.random);
     const metagame::testing::MetaTables tables;
     using metagame::testing::MetaCoreScope;
     MetaCoreScope::Table<metagame::TavexCurrencyBlueprint>(builder, tables.currency);
@@ -77,7 +81,11 @@ void GameFlowTest::LoadMain() {
 }
 
 platform::Json GameFlowTest::MainSceneFile() {
-  return platform::Json::parse(ContentText("Scenes/1.MainScene.json"));
+  platform::Json scene = platform::Json::parse(ContentText("Scenes/1.MainScene.json"));
+  // The game's project scope provides the event system that takes the player's pointers.
+  scene["objects"].push_back(
+      {{"name", "EventSystem"}, {"components", {{{"class", "EventSystem"}}}}});
+  return scene;
 }
 
 std::string GameFlowTest::Contexts() {

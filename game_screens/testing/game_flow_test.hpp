@@ -22,6 +22,9 @@
 #include "metagame/internet/internet_service.hpp"
 #include "metagame/testing/meta_core_scope.hpp"
 #include "metagame/testing/recording_ad_policy.hpp"
+#include "platform/core/random.hpp"
+#include "platform/input/input.hpp"
+#include "platform/input/screen.hpp"
 #include "services/testing/recording_analytics.hpp"
 #include "tables/loading/load_blueprint_data_succeed_signal.hpp"
 
@@ -68,7 +71,11 @@ class GameFlowTest : public GameScreensTest {
         std::make_shared<metagame::testing::RecordingAdPolicy>();
     std::shared_ptr<services::testing::RecordingAnalytics> analytics =
         std::make_shared<services::testing::RecordingAnalytics>();
+    std::shared_ptr<platform::SeededRandom> random = std::make_shared<platform::SeededRandom>(20);
   } meta;
+  // What the player touches, fed as the desktop front end would.
+  platform::input::Input input{loop};
+  platform::input::Screen screen{1080, 1920};
 };
 
 }  // namespace game_screens::testkit

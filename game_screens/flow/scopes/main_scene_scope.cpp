@@ -22,6 +22,8 @@
 #include "game_screens/flow/states/game_states.hpp"
 #include "game_screens/flow/states/next_game_state_handler.hpp"
 #include "game_screens/home/home_screen_presenter.hpp"
+#include "game_screens/minigames/card_swipe/tinder_swiping_mini_game_manager.hpp"
+#include "game_screens/minigames/drop/drop_bramblet_mini_game_manager.hpp"
 #include "game_screens/overlay/dialog_system_installer.hpp"
 #include "metagame/settings/game_features_setting.hpp"
 #include "platform/core/json.hpp"
@@ -69,7 +71,8 @@ void MainSceneScope::Configure(platform::di::ContainerBuilder& builder) {
   builder.Register<game::BrambletAgeConverter>(Lifetime::Singleton).AsSelf();
   builder.Register<game::DialogContentConverter>(Lifetime::Singleton).AsSelf();
   // 7. The connection check (interfaces and self).
-  KovixExtensions::AsInterfacesAndSelf(builder.Register<CheckIInternetService>(Lifetime::Singleton));
+  KovixExtensions::AsInterfacesAndSelf(
+      builder.Register<CheckIInternetService>(Lifetime::Singleton));
   // 8. The effects manager (self).
   // 9. The level manager (self).
   builder.Register<LevelManager>(Lifetime::Singleton).AsSelf();
@@ -96,6 +99,12 @@ void MainSceneScope::Configure(platform::di::ContainerBuilder& builder) {
   // 15. The running event's installer, with `runningView`.
   // 16. The speech bubbles.
   overlay::DialogSystemInstaller::DialogInstaller(builder);
+  // The mini-games' managers: their screens take them; registered before the machine so they
+  // follow the touches once the game runs.
+  KovixExtensions::AsInterfacesAndSelf(
+      builder.Register<minigames::DropBrambletMiniGameManager>(Lifetime::Singleton));
+  KovixExtensions::AsInterfacesAndSelf(
+      builder.Register<minigames::TinderSwipingMiniGameManager>(Lifetime::Singleton));
   // 17. The adoption's installer.
   AdoptBrambletInstaller::AdoptBrambletaInstaller(builder);
   // 18. Last: the state machine with one instance of every game state; its Initialize enters

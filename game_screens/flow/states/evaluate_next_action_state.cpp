@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 
+#include "game_screens/minigames/card_swipe/tinder_swiping_mini_game_screen_presenter.hpp"
+#include "game_screens/minigames/catch_ant/catch_ant_mini_game_screen_presenter.hpp"
+#include "game_screens/minigames/drop/drop_bramblet_mini_game_screen_presenter.hpp"
 #include "game_screens/option/selectable_option_screen_presenter.hpp"
 
 namespace game_screens::flow {
@@ -25,9 +28,13 @@ void EvaluateNextActionState::Enter() {
     case NextActionType::MiniGame:
       switch (model_.MiniGameType) {
         case MiniGameType::TinderSwiping:
+          screenManager_->OpenScreen<minigames::TinderSwipingMiniGameScreenPresenter>().Forget();
+          return;
         case MiniGameType::CatchAnt:
+          screenManager_->OpenScreen<minigames::CatchAntMiniGameScreenPresenter>().Forget();
+          return;
         case MiniGameType::DropBrambleta:
-          // Each mini-game's screen opens here once it exists.
+          screenManager_->OpenScreen<minigames::DropBrambletMiniGameScreenPresenter>().Forget();
           return;
         case MiniGameType::None:
           break;
