@@ -7,10 +7,13 @@
 #include "platform/media/animation/skeletal_animation.hpp"
 #include "platform/media/audio/audio_source.hpp"
 #include "platform/media/camera/camera.hpp"
+#include "platform/media/camera/orbit_camera_rig.hpp"
 #include "platform/media/path/scene_path.hpp"
 #include "platform/media/physics/box_collider.hpp"
 #include "platform/media/physics/box_collider_2d.hpp"
 #include "platform/media/physics/edge_collider_2d.hpp"
+#include "platform/media/render/mesh_renderer.hpp"
+#include "platform/media/render/skinned_mesh_renderer.hpp"
 #include "platform/media/sequencer/director.hpp"
 
 namespace platform::media {
@@ -27,6 +30,9 @@ void RegisterMediaComponents(ComponentRegistry& registry) {
   registry.Register<EdgeCollider2D>();
   registry.Register<Camera>();
   registry.Register<ScenePath>();
+  registry.Register<OrbitCameraRig>();
+  registry.Register<MeshRenderer>();
+  registry.Register<SkinnedMeshRenderer>();
 }
 
 }  // namespace platform::media

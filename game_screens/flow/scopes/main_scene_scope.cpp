@@ -10,7 +10,11 @@
 #include "game/level/level_helper.hpp"
 #include "game/utilities/bramblet_age_converter.hpp"
 #include "game/utilities/dialog_content_converter.hpp"
+#include "game/vfx/vfx_manager.hpp"
 #include "game_screens/flow/level/level_manager.hpp"
+#include "game_screens/flow/running/bramblet_manager.hpp"
+#include "game_screens/flow/running/running_bramblet_installer.hpp"
+#include "game_screens/flow/running/running_view.hpp"
 #include "game_screens/flow/states/game_state_machine.hpp"
 #include "game_screens/flow/states/game_states.hpp"
 #include "game_screens/flow/states/next_game_state_handler.hpp"
@@ -44,10 +48,13 @@ void MainSceneScope::Configure(platform::di::ContainerBuilder& builder) {
   builder.Register<game::CounterSystem>(Lifetime::Singleton).AsSelf();
   builder.Register<game::BrambletAgeConverter>(Lifetime::Singleton).AsSelf();
   builder.Register<game::DialogContentConverter>(Lifetime::Singleton).AsSelf();
+  builder.Register<game::VFXManager>(Lifetime::Singleton).AsSelf();
   builder.Register<LevelManager>(Lifetime::Singleton).AsSelf();
+  builder.Register<BrambletManager>(Lifetime::Singleton).AsSelf();
   RegisterComponentInHierarchy<NextGameStateHandler>(builder);
   framework::KovixExtensions::AsInterfacesAndSelf(
       builder.Register<game::GameDataStateController>(Lifetime::Singleton));
+  RunningBrambletInstaller::RunningBrambletaInstaller(builder, runningView.Get());
   overlay::DialogSystemInstaller::DialogInstaller(builder);
   builder.RegisterFactory<GameStates>(
       [](platform::di::Scope& scope) {

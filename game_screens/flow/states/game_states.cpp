@@ -3,6 +3,7 @@
 #include "framework/di/reflection_extensions.hpp"
 #include "game_screens/flow/states/bad_cut_scene_state.hpp"
 #include "game_screens/flow/states/create_character_state.hpp"
+#include "game_screens/flow/states/end_running_state.hpp"
 #include "game_screens/flow/states/evaluate_next_action_state.hpp"
 #include "game_screens/flow/states/evaluate_next_game_state.hpp"
 #include "game_screens/flow/states/game_end_state.hpp"
@@ -14,8 +15,10 @@
 #include "game_screens/flow/states/loop_cut_scene_state.hpp"
 #include "game_screens/flow/states/outro_cut_scene_state.hpp"
 #include "game_screens/flow/states/pre_cut_scene_state.hpp"
+#include "game_screens/flow/states/prepare_view_running_state.hpp"
 #include "game_screens/flow/states/running_bramblet_state.hpp"
 #include "game_screens/flow/states/select_family_state.hpp"
+#include "game_screens/flow/states/start_running_state.hpp"
 
 namespace game_screens::flow {
 namespace {
@@ -26,7 +29,8 @@ using GameStateTypes =
                         EvaluateNextGameState, LevelGameplayState, RunningBrambletState,
                         GameEndState, PreCutSceneState, IntroCutSceneState, LoopCutSceneState,
                         EvaluateNextActionState, GoodCutSceneState, BadCutSceneState,
-                        HybridCutSceneState, OutroCutSceneState>;
+                        HybridCutSceneState, OutroCutSceneState, PrepareViewRunningState,
+                        StartRunningState, EndRunningState>;
 
 }  // namespace
 
