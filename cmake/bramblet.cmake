@@ -1,3 +1,10 @@
+# Checkouts in other folders share a compiler cache only when the working folder stays out of its
+# hash (with debug info it is in by default; the debug info then names the first one's folder).
+if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache$" AND NOT CMAKE_CXX_COMPILER_LAUNCHER MATCHES ";")
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_NOHASHDIR=true
+                                  ${CMAKE_CXX_COMPILER_LAUNCHER})
+endif()
+
 # bramblet_library(<target> DEPS <targets...> [TEST_DEPS <targets...>])
 # One library per folder: every .cpp below the folder except *_test.cpp, a program's main.cpp and
 # the testing/ folder; the *_test.cpp files form the folder's test executable <target>_tests,
@@ -35,6 +42,8 @@ function(bramblet_library target)
     if(testing)
       add_library(${target}_testing STATIC ${testing})
       target_link_libraries(${target}_testing PUBLIC ${target} ${support} GTest::gmock)
+      # The folder of the test program that runs (see the tests below).
+      target_compile_definitions(${target}_testing PRIVATE BRAMBLET_TESTDATA_DIR=".")
       bramblet_warnings(${target}_testing)
     else()
       add_library(${target}_testing INTERFACE)
@@ -50,8 +59,25 @@ function(bramblet_library target)
     add_executable(${target}_tests ${tests})
     target_link_libraries(${target}_tests PRIVATE ${target} ${support} ${ARG_TEST_DEPS} GTest::gmock
                           GTest::gtest_main)
-    target_compile_definitions(${target}_tests PRIVATE
-      BRAMBLET_TESTDATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
+    # Test data paths are relative to the library's folder, where the test program starts by
+    # moving; no compile sees the absolute folder, so checkouts in other places share a cache.
+    set(folderSource ${CMAKE_CURRENT_BINARY_DIR}/${target}_tests_folder.cpp)
+    file(CONFIGURE OUTPUT ${folderSource} CONTENT [=[
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+[[maybe_unused]] const bool kInTestFolder = [] {
+  if (chdir("@CMAKE_CURRENT_SOURCE_DIR@") == 0) return true;
+  std::perror("@CMAKE_CURRENT_SOURCE_DIR@");
+  std::abort();
+}();
+}  // namespace
+]=] @ONLY)
+    target_sources(${target}_tests PRIVATE ${folderSource})
+    target_compile_definitions(${target}_tests PRIVATE BRAMBLET_TESTDATA_DIR=".")
     bramblet_warnings(${target}_tests)
     bramblet_test_pch(${target}_tests)
     gtest_discover_tests(${target}_tests DISCOVERY_MODE PRE_TEST

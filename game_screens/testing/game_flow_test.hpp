@@ -42,104 +42,14 @@ namespace game_screens::testkit {
 // enters the first game state).
 class GameFlowTest : public GameScreensTest {
  protected:
-  GameFlowTest() {
-    configureProject = [this](platform::di::ContainerBuilder& builder) {
-      using platform::di::Lifetime;
-      framework::SignalBusKovix::DeclareSignal<framework::UserDataLoadedSignal>(builder);
-      framework::SignalBusKovix::DeclareSignal<tables::LoadBlueprintDataSucceedSignal>(builder);
-      metagame::TavexSignalKovix::DeclareTavexSignals(builder);
-      game::GameSignalsKovix::DeclareGameSignals(builder);
-      builder.RegisterInstance<platform::ISystemClock>(meta.clock);
-      builder.RegisterInstance<platform::storage::IPlayerPrefs>(meta.prefs);
-      builder.Register<framework::HandleLocalUserDataServices>(Lifetime::Singleton)
-          .AsImplementedInterfaces();
-      builder.RegisterInstance<metagame::ICurrencyFlight>(meta.flight);
-      builder.RegisterInstance<framework::IAudioService>(meta.audio);
-      builder.RegisterInstance<platform::device::IReachability>(meta.reachability);
-      builder.Register<metagame::InternetService>(Lifetime::Singleton).AsImplementedInterfaces();
-      const metagame::testing::MetaTables tables;
-      metagame::testing::MetaCoreScope::Table<metagame::TavexCurrencyBlueprint>(builder,
-                                                                                tables.currency);
-      metagame::testing::MetaCoreScope::Table<metagame::TavexItemBlueprint>(builder, tables.item);
-      metagame::testing::MetaCoreScope::Table<metagame::TavexShopBlueprint>(builder, tables.shop);
-      metagame::testing::MetaCoreScope::Table<metagame::TavexLevelBlueprint>(builder, tables.level);
-      metagame::testing::MetaCoreScope::Table<metagame::TavexDailyRewardBlueprint>(
-          builder, tables.dailyReward);
-      metagame::testing::MetaCoreScope::Table<metagame::TavexFTUEBlueprint>(builder, tables.ftue);
-      metagame::testing::MetaCoreScope::Table<game::LevelDataBlueprint>(
-          builder, ContentText("Resources/BlueprintData/Gameplay/LevelData.csv"));
-      metagame::testing::MetaCoreScope::Table<game::MiscParamBlueprint>(
-          builder, ContentText("Resources/BlueprintData/Gameplay/MiscParam.csv"));
-      metagame::testing::MetaCoreScope::Table<game::MultipleChoiceTriviaDataBlueprint>(
-          builder,
-          ContentText("Resources/BlueprintData/Gameplay/Trivia/MultipleChoiceTriviaData.csv"));
-      metagame::testing::MetaCoreScope::Table<game::PersonalityTestTriviaDataBlueprint>(
-          builder,
-          ContentText("Resources/BlueprintData/Gameplay/Trivia/PersonalityTestTriviaData.csv"));
-      metagame::testing::MetaCoreScope::Table<game::GiftDataBluePrint>(
-          builder, ContentText("Resources/BlueprintData/Gameplay/Trivia/GiftData.csv"));
-      builder.RegisterInstance<platform::IRandom>(meta.random);
-      builder.RegisterInstance<metagame::TavexAdServiceWrapper>(meta.ads);
-      builder.Register<metagame::TavexSoundServices>(Lifetime::Singleton).AsSelf();
-      builder.RegisterInstance<services::IAnalyticServices>(meta.analytics);
-      screenflow::GameQueueActionKovix::RegisterGameQueueActionService(builder);
-      metagame::TavexLocalDataKovix::RegisterTavexLocalData<framework::ReflectionExtensions::Concat<
-          platform::di::Types<framework::SoundSetting>, metagame::TavexRecords,
-          metagame::TavexControllers, game::GameRecords>>(builder);
-    };
-    Boot();
-  }
+  GameFlowTest();
 
-  std::string ContentText(const std::string& path) const {
-    std::ifstream file(std::string(contentDir) + "/" + path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-  }
-
+  std::string ContentText(const std::string& path) const;
   // Loads the main scene with the records as they are now.
-  void LoadMain() {
-    engine.Scenes().SetSceneSource([this](const std::string& name, platform::Scene& target) {
-      platform::ObjectTreeReader(engine, name).ReadScene(MainSceneFile(), target);
-    });
-    LoadScene("Main");
-    Step();
-  }
-
-  platform::Json MainSceneFile() {
-    platform::Json scene = SceneFile("Main");
-    scene["objects"][0]["components"][0]["class"] = "MainSceneScope";
-    scene["objects"][0]["components"][0]["fields"]["runningView"] = "Contexts/Running/Track";
-    platform::Json roots = platform::Json::array();
-    for (const char* root : {"Adopt", "Running", "Shop", "Decor", "SelectFamily"}) {
-      roots.push_back({{"name", root}});
-    }
-    roots[1]["children"] = platform::Json::array(
-        {platform::Json::parse(ContentText("Scenes/1.MainScene.Running.json"))});
-    scene["objects"].push_back({{"name", "Contexts"},
-                                {"components",
-                                 {{{"class", "NextGameStateHandler"},
-                                   {"fields",
-                                    {{"adoptBrambletView", "Contexts/Adopt"},
-                                     {"runningBrambletView", "Contexts/Running"},
-                                     {"shopView", "Contexts/Shop"},
-                                     {"decorView", "Contexts/Decor"},
-                                     {"selectFamilyView", "Contexts/SelectFamily"}}}}}},
-                                {"children", roots}});
-    return scene;
-  }
-
+  void LoadMain();
+  platform::Json MainSceneFile();
   // Which of the five contexts show, in their order.
-  std::string Contexts() {
-    std::string shown;
-    for (const char* root : {"Adopt", "Running", "Shop", "Decor", "SelectFamily"}) {
-      const auto* handler = engine.FindObjectOfType<flow::NextGameStateHandler>();
-      const platform::Transform* object = handler->GetTransform().Find(root);
-      if (object->GetGameObject().ActiveSelf())
-        shown += (shown.empty() ? "" : " ") + std::string(root);
-    }
-    return shown;
-  }
+  std::string Contexts();
 
   template <class T>
   std::shared_ptr<T> SceneService() {

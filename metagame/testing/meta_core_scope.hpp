@@ -4,18 +4,12 @@
 #include <memory>
 #include <string>
 
-#include "framework/data/handle_local_user_data_services.hpp"
 #include "framework/data/user_data_loaded_signal.hpp"
-#include "framework/di/kovix_wrapper.hpp"
 #include "framework/lifecycle/i_initializable.hpp"
-#include "framework/log_service.hpp"
 #include "framework/signals/signal_bus.hpp"
-#include "framework/signals/signal_bus_kovix.hpp"
 #include "metagame/blueprints/tavex_blueprints.hpp"
 #include "metagame/controllers/tavex_controllers.hpp"
 #include "metagame/data/tavex_records.hpp"
-#include "metagame/installer/tavex_local_data_kovix.hpp"
-#include "metagame/installer/tavex_signal_kovix.hpp"
 #include "metagame/internet/internet_service.hpp"
 #include "metagame/testing/fake_currency_flight.hpp"
 #include "metagame/testing/recording_audio_service.hpp"
@@ -60,60 +54,19 @@ struct MetaTables {
 struct MetaCoreScope {
   // `extra` adds registrations of its own before the scope is built.
   explicit MetaCoreScope(const MetaTables& tables = {},
-                         const std::function<void(platform::di::ContainerBuilder&)>& extra = {}) {
-    platform::di::ContainerBuilder builder;
-    builder.Register<framework::KovixWrapper>(platform::di::Lifetime::Scoped)
-        .AsImplementedInterfaces();
-    framework::SignalBusKovix::RegisterSignalBus(builder);
-    framework::SignalBusKovix::DeclareSignal<framework::UserDataLoadedSignal>(builder);
-    framework::SignalBusKovix::DeclareSignal<tables::LoadBlueprintDataSucceedSignal>(builder);
-    TavexSignalKovix::DeclareTavexSignals(builder);
-    builder.RegisterInstance<platform::ISystemClock>(clock);
-    builder.RegisterInstance<platform::storage::IPlayerPrefs>(prefs);
-    builder.Register<framework::LogService>(platform::di::Lifetime::Singleton)
-        .AsImplementedInterfaces();
-    builder.Register<framework::HandleLocalUserDataServices>(platform::di::Lifetime::Singleton)
-        .AsImplementedInterfaces();
-    builder.RegisterInstance<ICurrencyFlight>(flight);
-    builder.RegisterInstance<framework::IAudioService>(audio);
-    builder.RegisterInstance<platform::device::IReachability>(reachability);
-    builder.Register<InternetService>(platform::di::Lifetime::Singleton).AsImplementedInterfaces();
-    Table<TavexCurrencyBlueprint>(builder, tables.currency);
-    Table<TavexItemBlueprint>(builder, tables.item);
-    Table<TavexShopBlueprint>(builder, tables.shop);
-    Table<TavexLevelBlueprint>(builder, tables.level);
-    Table<TavexDailyRewardBlueprint>(builder, tables.dailyReward);
-    Table<TavexFTUEBlueprint>(builder, tables.ftue);
-    TavexLocalDataKovix::RegisterTavexLocalData<framework::ReflectionExtensions::Concat<
-        platform::di::Types<framework::SoundSetting>, TavexRecords, TavexControllers>>(builder);
-    if (extra) extra(builder);
-    scope = builder.Build();
-    bus = scope->Resolve<framework::SignalBus>();
-  }
+                         const std::function<void(platform::di::ContainerBuilder&)>& extra = {});
 
   template <class T>
   std::shared_ptr<T> Get() {
     return scope->Resolve<T>();
   }
 
-  void Initialize() {
-    for (const auto& service : scope->ResolveAll<framework::IInitializable>()) {
-      service->Initialize();
-    }
-  }
+  void Initialize();
   // Loads the records as at start-up (a frame passes) and fails the test on an error.
-  void LoadUserData() {
-    auto load = Get<UserDataManager>()->LoadUserData();
-    loop.Step(platform::TestLoop::kFrame);
-    load.Result();
-  }
-  void TablesLoaded() { bus->Fire<tables::LoadBlueprintDataSucceedSignal>(); }
+  void LoadUserData();
+  void TablesLoaded();
   // A new UI rectangle at the top level.
-  platform::RectTransform& Rect(std::string name) {
-    return static_cast<platform::RectTransform&>(
-        engine.CreateGameObject(std::move(name), nullptr, platform::TransformKind::Rect)
-            .GetTransform());
-  }
+  platform::RectTransform& Rect(std::string name);
 
   template <class T>
   static void Table(platform::di::ContainerBuilder& builder, const std::string& csv) {

@@ -72,26 +72,13 @@ class TestSceneScope final : public framework::SceneScope {
 // registers its view classes and view templates, then calls Boot().
 class ScreenFlowTest : public ::testing::Test {
  protected:
-  ScreenFlowTest() {
-    ScriptedView::Reset();
-    TestSceneScope::configure = nullptr;
-    engine.Components().Register<TestSceneScope>();
-    engine.Components().Register<RootUICanvas>();
-  }
-  ~ScreenFlowTest() override {
-    ScriptedView::Reset();
-    TestProjectScope::configure = nullptr;
-    TestSceneScope::configure = nullptr;
-  }
+  ScreenFlowTest();
+  ~ScreenFlowTest() override;
 
   // A view template under `key` (a prefab's JSON tree).
   void AddView(const std::string& key, platform::Json prefab) { prefabs[key] = std::move(prefab); }
   // The usual template: an object named `key` with a rectangle and one component.
-  void AddViewOf(const std::string& key, const std::string& viewClass) {
-    AddView(key, platform::Json{{"name", key},
-                                {"rect", platform::Json::object()},
-                                {"components", {{{"class", viewClass}}}}});
-  }
+  void AddViewOf(const std::string& key, const std::string& viewClass);
 
   // The game's own content: its catalogue, view templates (read from their files) and
   // sequences, with every component class of the engine and the screen flow.
@@ -108,78 +95,16 @@ class ScreenFlowTest : public ::testing::Test {
     BootProject(scene);
   }
 
-  std::shared_ptr<platform::storage::AssetCatalogue> ContentCatalogue() {
-    auto loaders = platform::storage::AssetLoaderRegistry::WithDefaults();
-    platform::RegisterPrefabLoader(loaders, engine);
-    platform::ui::RegisterSpriteLoader(loaders);
-    platform::media::RegisterSequenceLoader(loaders,
-                                            std::make_shared<platform::media::SequenceTypes>());
-    return std::make_shared<platform::storage::AssetCatalogue>(
-        platform::storage::CatalogueIndex::Load(contentDir), std::move(loaders), loop);
-  }
-
-  std::shared_ptr<platform::storage::AssetCatalogue> TestCatalogue() {
-    platform::Json index = platform::Json::object();
-    for (const auto& [key, tree] : prefabs) index[key] = {{"type", "prefab"}};
-    auto loaders = platform::storage::AssetLoaderRegistry::WithDefaults();
-    loaders.Register<platform::Prefab>(
-        "prefab", [this](const platform::storage::CatalogueEntry& entry) {
-          auto it = prefabs.find(entry.Key);
-          if (it == prefabs.end() || failingKeys.contains(entry.Key)) {
-            throw std::runtime_error("cannot read the file");
-          }
-          return platform::Prefab::FromJson(engine, it->second, entry.Key);
-        });
-    return std::make_shared<platform::storage::AssetCatalogue>(
-        platform::storage::CatalogueIndex::Parse(index, "/content"), std::move(loaders), loop);
-  }
-
-  void BootProject(const std::string& scene) {
-    TestProjectScope::configure = [this](platform::di::ContainerBuilder& builder) {
-      RegisterScreenFlowProject(builder, catalogue);
-      if (configureProject) configureProject(builder);
-    };
-    engine.Scenes().SetSceneSource([this](const std::string& name, platform::Scene& target) {
-      platform::ObjectTreeReader(engine, name).ReadScene(SceneFile(name), target);
-    });
-    auto& object = engine.CreateGameObject("ProjectScope");
-    engine.Scenes().DontDestroyOnLoad(object);
-    project = &object.AddComponent<TestProjectScope>();
-    LoadScene(scene);
-  }
+  std::shared_ptr<platform::storage::AssetCatalogue> ContentCatalogue();
+  std::shared_ptr<platform::storage::AssetCatalogue> TestCatalogue();
+  void BootProject(const std::string& scene);
 
   // The scene file: its scope, its canvas and the objects of `sceneObjects[name]` under the
   // show root.
-  platform::Json SceneFile(const std::string& name) {
-    platform::Json show = {{"name", "Show"}, {"rect", platform::Json::object()}};
-    if (auto placed = sceneObjects.find(name); placed != sceneObjects.end()) {
-      show["children"] = placed->second;
-    }
-    platform::Json canvas = {{"name", "UI"},
-                             {"rect", platform::Json::object()},
-                             {"components",
-                              {{{"class", "RootUICanvas"},
-                                {"fields",
-                                 {{"rootUIShowTransform", "UI/Show"},
-                                  {"rootUIClosedTransform", "UI/Hidden"},
-                                  {"rootUIOverlayTransform", "UI/Overlay"}}}}}},
-                             {"children",
-                              {show,
-                               {{"name", "Hidden"}, {"rect", platform::Json::object()}},
-                               {{"name", "Overlay"}, {"rect", platform::Json::object()}}}}};
-    platform::Json scope = {{"name", "SceneScope"},
-                            {"components", {{{"class", "TestSceneScope"}}}}};
-    return {{"objects", {scope, canvas}}};
-  }
+  platform::Json SceneFile(const std::string& name);
+  void LoadScene(const std::string& name);
 
-  void LoadScene(const std::string& name) {
-    engine.Scenes().LoadSceneAsync(name);
-    Step();
-  }
-
-  void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) loop.Step(platform::TestLoop::kFrame);
-  }
+  void Step(int frames = 1);
 
   // Runs frames until the task has finished (at most 100), then gives its result.
   template <class T>
@@ -191,23 +116,14 @@ class ScreenFlowTest : public ::testing::Test {
 
   // Writes the presenter signals to the journal: "show Home", "close Home", "popup shown Tip",
   // "popup hidden Tip", "destroyed Home" (the presenter's class name).
-  void RecordSignals() {
-    Record<ScreenShowSignal>("show ");
-    Record<ScreenCloseSignal>("close ");
-    Record<PopupShowedSignal>("popup shown ");
-    Record<PopupHiddenSignal>("popup hidden ");
-    Record<ScreenSelfDestroyedSignal>("destroyed ");
-  }
+  void RecordSignals();
   template <class TSignal>
   void Record(const char* what) {
     Bus().Subscribe<TSignal>(this, std::function<void(const TSignal&)>([what](const TSignal& s) {
                                journal.push_back(what + NameOf(s.ScreenPresenter.get()));
                              }));
   }
-  static std::string NameOf(const IScreenPresenter* presenter) {
-    if (presenter == nullptr) return "none";
-    return presenter->Class() == nullptr ? "?" : std::string(presenter->Class()->name);
-  }
+  static std::string NameOf(const IScreenPresenter* presenter);
 
   template <class T>
   std::shared_ptr<T> Resolve() {

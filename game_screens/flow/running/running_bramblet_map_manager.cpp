@@ -85,7 +85,10 @@ platform::Task<> RunningBrambletMapManager::InitRunningEventItem() {
     const platform::storage::AssetHandle handle =
         co_await assets->LoadAssetAsync<platform::Prefab>(key, true, "");
     if (!handle.Succeeded()) {
-      throw std::runtime_error("The checkpoint " + key + " did not load: " + handle.Error());
+      throw std::runtime_error(std::string("The checkpoint ")
+                                   .append(key)
+                                   .append(" did not load: ")
+                                   .append(handle.Error()));
     }
     platform::GameObject& checkpoint =
         container_->InstantiatePrefab(handle.Result<platform::Prefab>()->Root());
@@ -96,7 +99,8 @@ platform::Task<> RunningBrambletMapManager::InitRunningEventItem() {
     auto* view = checkpoint.GetComponent<BaseRunningEventView>();
     if (view == nullptr) {
       platform::Destroy(&checkpoint);
-      throw std::runtime_error("The checkpoint " + key + " has no running event view");
+      throw std::runtime_error(
+          std::string("The checkpoint ").append(key).append(" has no running event view"));
     }
     view->SetData(data);
     listRunningEventView.emplace_back(view);
