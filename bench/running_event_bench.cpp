@@ -2,7 +2,8 @@
 // scene's track with the pet swimming at its floor speed, its parent, the two checkpoints of
 // level 4 placed on the track, the end label and the running screen open. The pet goes back to
 // the start of the track (timing paused) before it reaches a checkpoint. Time and heap
-// allocations per frame.
+// allocations per frame. Run it from the game_screens folder, where the game's tests find the
+// content.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>

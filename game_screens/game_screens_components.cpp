@@ -55,13 +55,6 @@ void RegisterGameScreensComponents(platform::ComponentRegistry& registry,
   registry.Register<transition::SimpleTransitionView>();
   registry.Register<transition::TransitionReceiver>();
   registry.Register<UIDelayAppear>();
-  registry.Register<flow::MainSceneScope>();
-  registry.Register<flow::NextGameStateHandler>();
-  registry.Register<flow::LevelCutsceneView>();
-  registry.Register<flow::IntroCutSceneDirector>();
-  registry.Register<flow::LoopCutsceneDirector>();
-  registry.Register<flow::OutroCutSceneDirector>();
-  registry.Register<flow::SelectCutsceneDirector>();
   registry.Register<flow::RunningView>();
   registry.Register<flow::BrambletView>();
   registry.Register<flow::CharacterView>();
@@ -74,6 +67,13 @@ void RegisterGameScreensComponents(platform::ComponentRegistry& registry,
   registry.Register<running::MultipleChoiceTriviaPopupView>();
   registry.Register<running::PersonalityTestTriviaPopupView>();
   registry.Register<running::RevealFactPopupView>();
+  registry.Register<flow::MainSceneScope>();
+  registry.Register<flow::NextGameStateHandler>();
+  registry.Register<flow::LevelCutsceneView>();
+  registry.Register<flow::IntroCutSceneDirector>();
+  registry.Register<flow::LoopCutsceneDirector>();
+  registry.Register<flow::OutroCutSceneDirector>();
+  registry.Register<flow::SelectCutsceneDirector>();
 
   sequences.RegisterTrack<transition::TransitionTracker>();
   sequences.RegisterMarker<transition::TransitionMarker>();

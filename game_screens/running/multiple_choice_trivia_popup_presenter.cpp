@@ -1,7 +1,6 @@
 #include "game_screens/running/multiple_choice_trivia_popup_presenter.hpp"
 
 #include "game_screens/flow/states/start_running_state.hpp"
-#include "platform/core/observable_timers.hpp"
 
 namespace game_screens::running {
 
@@ -18,7 +17,8 @@ MultipleChoiceTriviaPopupPresenter::MultipleChoiceTriviaPopupPresenter(
       gameStateMachine_(std::move(gameStateMachine)),
       container_(std::move(container)),
       triviaData_(std::move(triviaData)),
-      adService_(std::move(adService)) {}
+      adService_(std::move(adService)),
+      questions_(container_) {}
 
 platform::Task<> MultipleChoiceTriviaPopupPresenter::BindData(
     std::shared_ptr<MultipleChoiceTriviaPopupModel> model) {
@@ -27,10 +27,10 @@ platform::Task<> MultipleChoiceTriviaPopupPresenter::BindData(
   triviaData_->GetDataById(triviaId_);  // an unknown trivia stops the binding here
   if (view.btnClaim) view.btnClaim->GetGameObject().SetActive(true);
   if (view.bgBlur) view.bgBlur->GetGameObject().SetActive(true);
-  currentQuestionIndex = 0;
+  questions_.Restart(triviaData_->GetTotalQuestion(triviaId_));
   if (view.gameplayCanvas) view.gameplayCanvas->SetActive(true);
   if (view.resultCanvas) view.resultCanvas->SetActive(false);
-  PrepareAnswerCells();
+  PrepareQuestion();
   if (view.btnClaim) {
     view.btnClaim->OnClick().RemoveListener(this, &MultipleChoiceTriviaPopupPresenter::OnClaim);
     view.btnClaim->OnClick().AddListener(this, &MultipleChoiceTriviaPopupPresenter::OnClaim);
@@ -39,45 +39,34 @@ platform::Task<> MultipleChoiceTriviaPopupPresenter::BindData(
     view.btnClose->OnClick().RemoveListener(this, &MultipleChoiceTriviaPopupPresenter::OnClose);
     view.btnClose->OnClick().AddListener(this, &MultipleChoiceTriviaPopupPresenter::OnClose);
   }
-  showResultDispose =
-      platform::EveryUpdate().Subscribe([this](const std::int64_t&) { CheckShowResult(); });
+  questions_.WatchFinished([this] { ShowResult(); });
   return platform::CompletedTask();
 }
 
-bool MultipleChoiceTriviaPopupPresenter::IsFinished() const {
-  return currentQuestionIndex >= triviaData_->GetTotalQuestion(triviaId_);
-}
-
-void MultipleChoiceTriviaPopupPresenter::PrepareAnswerCells() {
-  for (const auto& cell : answerItemPresenters) cell->Dispose();
-  answerItemPresenters.clear();
-  if (IsFinished()) return;
+void MultipleChoiceTriviaPopupPresenter::PrepareQuestion() {
   MultipleChoiceTriviaPopupView& view = RequireView();
-  for (int answer = 0; answer < TotalAnswer; ++answer) {
-    if (static_cast<std::size_t>(answer) >= view.answerItemViews.size()) break;
-    auto cell = container_->Instantiate<AnswerItemPresenter>();
-    cell->SetView(view.answerItemViews[static_cast<std::size_t>(answer)].Get());
-    cell->BindData(AnswerItemModel{triviaData_->GetAnswer(triviaId_, currentQuestionIndex, answer),
-                                   [this](const std::string& text) { OnSelectedAnswer(text); }});
-    answerItemPresenters.push_back(std::move(cell));
-  }
-  if (view.txtTitle) {
-    view.txtTitle->SetText(triviaData_->GetQuestionTitle(triviaId_, currentQuestionIndex));
+  const int question = questions_.CurrentQuestionIndex();
+  questions_.PrepareAnswerCells(
+      view.answerItemViews,
+      [&](int answer) { return triviaData_->GetAnswer(triviaId_, question, answer); },
+      [this](const std::string& text) { OnSelectedAnswer(text); });
+  if (!questions_.IsFinished() && view.txtTitle) {
+    view.txtTitle->SetText(triviaData_->GetQuestionTitle(triviaId_, question));
   }
 }
 
 void MultipleChoiceTriviaPopupPresenter::OnSelectedAnswer(const std::string& answer) {
-  if (answer == triviaData_->GetCorrectAnswer(triviaId_, currentQuestionIndex)) {
+  if (answer == triviaData_->GetCorrectAnswer(triviaId_, questions_.CurrentQuestionIndex())) {
     Logger()->LogWithColor("xqsLog: Correct answer sound!");
   } else {
     Logger()->LogWithColor("xqsLog: Incorrect answer sound!");
   }
-  ++currentQuestionIndex;
-  PrepareAnswerCells();
+  questions_.NextQuestion();
+  PrepareQuestion();
 }
 
-void MultipleChoiceTriviaPopupPresenter::CheckShowResult() {
-  if (!IsFinished()) return;
+// Shown once: a check left running would bring the panel back during the closing outro.
+void MultipleChoiceTriviaPopupPresenter::ShowResult() {
   MultipleChoiceTriviaPopupView* view = View();
   if (view == nullptr) return;
   if (view->gameplayCanvas) view->gameplayCanvas->SetActive(false);
@@ -85,8 +74,6 @@ void MultipleChoiceTriviaPopupPresenter::CheckShowResult() {
   if (view->correctAnswer && triviaData_->GetTotalQuestion(triviaId_) > 0) {
     view->correctAnswer->SetText(triviaData_->GetCorrectAnswer(triviaId_, 0));
   }
-  // Shown once: a check left running would bring the panel back during the closing outro.
-  showResultDispose.reset();
 }
 
 void MultipleChoiceTriviaPopupPresenter::OnClaim() {
@@ -110,12 +97,10 @@ void MultipleChoiceTriviaPopupPresenter::OnClose() {
 
 void MultipleChoiceTriviaPopupPresenter::Dispose() {
   TavexBasePopupPresenter::Dispose();
-  for (const auto& cell : answerItemPresenters) cell->Dispose();
-  answerItemPresenters.clear();
+  questions_.Dispose();
   if (MultipleChoiceTriviaPopupView* view = View(); view != nullptr && view->resultCanvas) {
     view->resultCanvas->SetActive(false);
   }
-  showResultDispose.reset();
 }
 
 }  // namespace game_screens::running

@@ -1,20 +1,17 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "framework/di/i_dependency_container.hpp"
 #include "game/blueprints/multiple_choice_trivia_data_blueprint.hpp"
 #include "game_screens/flow/running/running_bramblet_map_manager.hpp"
 #include "game_screens/flow/states/game_state_machine.hpp"
-#include "game_screens/running/answer_item_presenter.hpp"
 #include "game_screens/running/multiple_choice_trivia_popup_model.hpp"
 #include "game_screens/running/multiple_choice_trivia_popup_view.hpp"
+#include "game_screens/running/trivia_question_loop.hpp"
 #include "metagame/ads/tavex_ad_service_wrapper.hpp"
 #include "metagame/presenters/tavex_base_popup_presenter.hpp"
-#include "platform/core/disposable.hpp"
 #include "platform/di/deps.hpp"
 #include "screenflow/views/popup_info_attribute.hpp"
 
@@ -29,7 +26,6 @@ class MultipleChoiceTriviaPopupPresenter final
  public:
   static constexpr screenflow::PopupInfoAttribute kScreenInfo{"MultipleChoiceTriviaPopupView", true,
                                                               true, false};
-  static constexpr int TotalAnswer = 3;
   static constexpr const char* ClaimPlacement = "BtnClaimReward";
 
   using Dependencies =
@@ -50,13 +46,12 @@ class MultipleChoiceTriviaPopupPresenter final
   platform::Task<> BindData(std::shared_ptr<MultipleChoiceTriviaPopupModel> model) override;
   void Dispose() override;
 
-  int CurrentQuestionIndex() const noexcept { return currentQuestionIndex; }
+  int CurrentQuestionIndex() const noexcept { return questions_.CurrentQuestionIndex(); }
 
  private:
-  bool IsFinished() const;
-  void PrepareAnswerCells();
+  void PrepareQuestion();
   void OnSelectedAnswer(const std::string& answer);
-  void CheckShowResult();
+  void ShowResult();
   void OnClaim();
   void OnClose();
 
@@ -67,9 +62,7 @@ class MultipleChoiceTriviaPopupPresenter final
   std::shared_ptr<metagame::TavexAdServiceWrapper> adService_;
 
   std::string triviaId_;
-  std::vector<std::shared_ptr<AnswerItemPresenter>> answerItemPresenters;
-  std::optional<platform::Disposable> showResultDispose;
-  std::int32_t currentQuestionIndex = 0;
+  TriviaQuestionLoop questions_;
 };
 
 }  // namespace game_screens::running

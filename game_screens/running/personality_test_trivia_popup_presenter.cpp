@@ -4,7 +4,6 @@
 
 #include "game_screens/flow/states/start_running_state.hpp"
 #include "game_screens/running/reveal_fact_popup_presenter.hpp"
-#include "platform/core/observable_timers.hpp"
 
 namespace game_screens::running {
 
@@ -23,64 +22,52 @@ PersonalityTestTriviaPopupPresenter::PersonalityTestTriviaPopupPresenter(
       gameDataStateController_(std::move(gameDataStateController)),
       gameQueueActionContext_(std::move(gameQueueActionContext)),
       container_(std::move(container)),
-      triviaData_(std::move(triviaData)) {}
+      triviaData_(std::move(triviaData)),
+      questions_(container_) {}
 
 platform::Task<> PersonalityTestTriviaPopupPresenter::BindData(
     std::shared_ptr<PersonalityTestTriviaPopupModel> model) {
   PersonalityTestTriviaPopupView& view = RequireView();
   triviaId_ = model->TriviaId;
   triviaData_->GetDataById(triviaId_);  // an unknown test stops the binding here
-  currentQuestionIndex = 0;
+  questions_.Restart(triviaData_->GetTotalQuestion(triviaId_));
   if (view.invisibleBackground && view.invisibleBgHolder) {
     view.invisibleBackground->SetupInvisibleBg(*view.invisibleBgHolder, [this] { OnClose(); });
   }
-  PrepareAnswerCells();
+  PrepareQuestion();
   if (view.btnClose) {
     view.btnClose->OnClick().RemoveListener(this, &PersonalityTestTriviaPopupPresenter::OnClose);
     view.btnClose->OnClick().AddListener(this, &PersonalityTestTriviaPopupPresenter::OnClose);
   }
-  showResultDispose =
-      platform::EveryUpdate().Subscribe([this](const std::int64_t&) { CheckShowResult(); });
+  questions_.WatchFinished([this] { QueueReveal(); });
   return platform::CompletedTask();
 }
 
-bool PersonalityTestTriviaPopupPresenter::IsFinished() const {
-  return currentQuestionIndex >= triviaData_->GetTotalQuestion(triviaId_);
-}
-
-void PersonalityTestTriviaPopupPresenter::PrepareAnswerCells() {
-  for (const auto& cell : answerItemPresenters) cell->Dispose();
-  answerItemPresenters.clear();
-  if (IsFinished()) return;
+void PersonalityTestTriviaPopupPresenter::PrepareQuestion() {
   PersonalityTestTriviaPopupView& view = RequireView();
-  for (int option = 0; option < TotalAnswer; ++option) {
-    if (static_cast<std::size_t>(option) >= view.answerItemViews.size()) break;
-    auto cell = container_->Instantiate<AnswerItemPresenter>();
-    cell->SetView(view.answerItemViews[static_cast<std::size_t>(option)].Get());
-    cell->BindData(
-        AnswerItemModel{triviaData_->GetQuestionOption(triviaId_, currentQuestionIndex, option),
-                        [this](const std::string& text) { OnSelectedAnswer(text); }});
-    answerItemPresenters.push_back(std::move(cell));
-  }
+  const int question = questions_.CurrentQuestionIndex();
+  questions_.PrepareAnswerCells(
+      view.answerItemViews,
+      [&](int option) { return triviaData_->GetQuestionOption(triviaId_, question, option); },
+      [this](const std::string& text) { OnSelectedAnswer(text); });
+  if (questions_.IsFinished()) return;
   if (view.txtQuestion) {
-    view.txtQuestion->SetText(triviaData_->GetQuestionTitle(triviaId_, currentQuestionIndex));
+    view.txtQuestion->SetText(triviaData_->GetQuestionTitle(triviaId_, question));
   }
   if (view.txtQuestionIndex) {
-    view.txtQuestionIndex->SetText(fmt::format("{0} / {1}", currentQuestionIndex + 1,
-                                               triviaData_->GetTotalQuestion(triviaId_)));
+    view.txtQuestionIndex->SetText(
+        fmt::format("{0} / {1}", question + 1, triviaData_->GetTotalQuestion(triviaId_)));
   }
 }
 
 void PersonalityTestTriviaPopupPresenter::OnSelectedAnswer(const std::string& answer) {
   gameDataStateController_->UpdateTriviaData(
-      triviaData_->GetQuestionCriteria(triviaId_, currentQuestionIndex), answer);
-  ++currentQuestionIndex;
-  PrepareAnswerCells();
+      triviaData_->GetQuestionCriteria(triviaId_, questions_.CurrentQuestionIndex()), answer);
+  questions_.NextQuestion();
+  PrepareQuestion();
 }
 
-void PersonalityTestTriviaPopupPresenter::CheckShowResult() {
-  if (!IsFinished()) return;
-  showResultDispose.reset();
+void PersonalityTestTriviaPopupPresenter::QueueReveal() {
   gameQueueActionContext_->AddScreenToQueueAction<RevealFactPopupPresenter>("", ScreenId());
 }
 
@@ -92,9 +79,7 @@ void PersonalityTestTriviaPopupPresenter::OnClose() {
 
 void PersonalityTestTriviaPopupPresenter::Dispose() {
   TavexBasePopupPresenter::Dispose();
-  for (const auto& cell : answerItemPresenters) cell->Dispose();
-  answerItemPresenters.clear();
-  showResultDispose.reset();
+  questions_.Dispose();
 }
 
 }  // namespace game_screens::running

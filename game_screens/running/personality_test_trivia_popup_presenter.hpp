@@ -1,20 +1,17 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "framework/di/i_dependency_container.hpp"
 #include "game/blueprints/personality_test_trivia_data_blueprint.hpp"
 #include "game/data/game_data_state_controller.hpp"
 #include "game_screens/flow/running/running_bramblet_map_manager.hpp"
 #include "game_screens/flow/states/game_state_machine.hpp"
-#include "game_screens/running/answer_item_presenter.hpp"
 #include "game_screens/running/personality_test_trivia_popup_model.hpp"
 #include "game_screens/running/personality_test_trivia_popup_view.hpp"
+#include "game_screens/running/trivia_question_loop.hpp"
 #include "metagame/presenters/tavex_base_popup_presenter.hpp"
-#include "platform/core/disposable.hpp"
 #include "platform/di/deps.hpp"
 #include "screenflow/queue/game_queue_action_context.hpp"
 #include "screenflow/views/popup_info_attribute.hpp"
@@ -31,7 +28,6 @@ class PersonalityTestTriviaPopupPresenter final
  public:
   static constexpr screenflow::PopupInfoAttribute kScreenInfo{"PersonalityTestTriviaPopupView",
                                                               true, true, false};
-  static constexpr int TotalAnswer = 3;
 
   using Dependencies =
       platform::di::Deps<framework::SignalBus, flow::RunningBrambletMapManager,
@@ -53,10 +49,9 @@ class PersonalityTestTriviaPopupPresenter final
   void Dispose() override;
 
  private:
-  bool IsFinished() const;
-  void PrepareAnswerCells();
+  void PrepareQuestion();
   void OnSelectedAnswer(const std::string& answer);
-  void CheckShowResult();
+  void QueueReveal();
   void OnClose();
 
   std::shared_ptr<flow::RunningBrambletMapManager> runningBrambletMapManager_;
@@ -67,9 +62,7 @@ class PersonalityTestTriviaPopupPresenter final
   std::shared_ptr<game::PersonalityTestTriviaDataBlueprint> triviaData_;
 
   std::string triviaId_;
-  std::vector<std::shared_ptr<AnswerItemPresenter>> answerItemPresenters;
-  std::optional<platform::Disposable> showResultDispose;
-  std::int32_t currentQuestionIndex = 0;
+  TriviaQuestionLoop questions_;
 };
 
 }  // namespace game_screens::running

@@ -62,8 +62,8 @@ TEST_F(RunningPopupsTest, TriviaAnswersAreComparedExactlyAndTheResultOffersAClai
   meta.ads->CompleteRewarded();
   EXPECT_FALSE(view.btnClaim->GetGameObject().ActiveSelf());
   EXPECT_FALSE(view.bgBlur->GetGameObject().ActiveSelf());
-  EXPECT_EQ(meta.ads->rewardedPlacements,
-            (std::vector<std::string>{"BtnClaimReward", "BtnClaimReward"}));
+  EXPECT_EQ(meta.ads->calls,
+            (std::vector<std::string>{"rewarded BtnClaimReward", "rewarded BtnClaimReward"}));
 }
 
 TEST_F(RunningPopupsTest, APersonalityTestStoresEachAnswerByItsCriteriaThenQueuesTheReveal) {

@@ -1,7 +1,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "game/blueprints/data_decor_item_blueprint.hpp"
+#include "game/blueprints/data_skin_blue_print.hpp"
 #include "game_screens/testing/game_flow_test.hpp"
+#include "metagame/ui/tavex_sound_services.hpp"
 
 namespace game_screens::testkit {
 
@@ -22,16 +25,29 @@ GameFlowTest::GameFlowTest() {
     builder.RegisterInstance<framework::IAudioService>(meta.audio);
     builder.RegisterInstance<platform::device::IReachability>(meta.reachability);
     builder.Register<metagame::InternetService>(Lifetime::Singleton).AsImplementedInterfaces();
+    builder.RegisterInstance<metagame::TavexAdServiceWrapper>(meta.ads);
+    builder.RegisterInstance<services::IAnalyticServices>(meta.analytics);
+    builder.RegisterInstance(std::make_shared<metagame::TavexSoundServices>());
     const metagame::testing::MetaTables tables;
     using metagame::testing::MetaCoreScope;
     MetaCoreScope::Table<metagame::TavexCurrencyBlueprint>(builder, tables.currency);
-    MetaCoreScope::Table<metagame::TavexItemBlueprint>(builder, tables.item);
-    MetaCoreScope::Table<metagame::TavexShopBlueprint>(builder, tables.shop);
+    MetaCoreScope::Table<metagame::TavexItemBlueprint>(
+        builder, ContentText("Resources/BlueprintData/TavexItem.csv"));
+    MetaCoreScope::Table<metagame::TavexShopBlueprint>(
+        builder, ContentText("Resources/BlueprintData/TavexShop.csv"));
     MetaCoreScope::Table<metagame::TavexLevelBlueprint>(builder, tables.level);
     MetaCoreScope::Table<metagame::TavexDailyRewardBlueprint>(builder, tables.dailyReward);
     MetaCoreScope::Table<metagame::TavexFTUEBlueprint>(builder, tables.ftue);
     MetaCoreScope::Table<game::LevelDataBlueprint>(
         builder, ContentText("Resources/BlueprintData/Gameplay/LevelData.csv"));
+    MetaCoreScope::Table<game::DataSkinBluePrint>(
+        builder, ContentText("Resources/BlueprintData/DataTexture.csv"));
+    MetaCoreScope::Table<game::DataDecorItemBlueprint>(
+        builder, ContentText("Resources/BlueprintData/DataDecorItem.csv"));
+    metagame::TavexLocalDataKovix::RegisterTavexLocalData<framework::ReflectionExtensions::Concat<
+        platform::di::Types<framework::SoundSetting>, metagame::TavexRecords,
+        metagame::TavexControllers, game::GameRecords>>(builder);
+    // The running event's tables, its random slots and the popups' queue.
     MetaCoreScope::Table<game::MiscParamBlueprint>(
         builder, ContentText("Resources/BlueprintData/Gameplay/MiscParam.csv"));
     MetaCoreScope::Table<game::MultipleChoiceTriviaDataBlueprint>(
@@ -43,13 +59,7 @@ GameFlowTest::GameFlowTest() {
     MetaCoreScope::Table<game::GiftDataBluePrint>(
         builder, ContentText("Resources/BlueprintData/Gameplay/Trivia/GiftData.csv"));
     builder.RegisterInstance<platform::IRandom>(meta.random);
-    builder.RegisterInstance<metagame::TavexAdServiceWrapper>(meta.ads);
-    builder.Register<metagame::TavexSoundServices>(Lifetime::Singleton).AsSelf();
-    builder.RegisterInstance<services::IAnalyticServices>(meta.analytics);
     screenflow::GameQueueActionKovix::RegisterGameQueueActionService(builder);
-    metagame::TavexLocalDataKovix::RegisterTavexLocalData<framework::ReflectionExtensions::Concat<
-        platform::di::Types<framework::SoundSetting>, metagame::TavexRecords,
-        metagame::TavexControllers, game::GameRecords>>(builder);
   };
   Boot();
 }

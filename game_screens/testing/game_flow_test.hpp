@@ -16,30 +16,26 @@
 #include "game/blueprints/personality_test_trivia_data_blueprint.hpp"
 #include "game/data/game_records.hpp"
 #include "game/signals/game_signals_kovix.hpp"
+#include "game_screens/flow/running/running_bramblet_map_manager.hpp"
 #include "game_screens/flow/states/game_state_machine.hpp"
 #include "game_screens/flow/states/next_game_state_handler.hpp"
 #include "game_screens/testing/game_screens_test.hpp"
-#include "game_screens/testing/scripted_ad_service_wrapper.hpp"
 #include "metagame/controllers/tavex_controllers.hpp"
 #include "metagame/data/tavex_records.hpp"
 #include "metagame/installer/tavex_local_data_kovix.hpp"
 #include "metagame/installer/tavex_signal_kovix.hpp"
 #include "metagame/internet/internet_service.hpp"
 #include "metagame/testing/meta_core_scope.hpp"
-#include "metagame/ui/tavex_sound_services.hpp"
-#include "platform/core/random.hpp"
-#include "screenflow/queue/game_queue_action_kovix.hpp"
+#include "metagame/testing/recording_ad_policy.hpp"
 #include "services/testing/recording_analytics.hpp"
 #include "tables/loading/load_blueprint_data_succeed_signal.hpp"
 
 namespace game_screens::testkit {
 
 // The game's flow over its content: the meta-game's records and controllers with the game's
-// records in the project scope, the game's level, running and trivia tables, a seeded random
-// source, an ad policy whose rewarded ads the test completes, and a main scene holding the main
-// scene's scope, the context switcher with its five roots (the running one holding the running
-// track of the main scene's content) and a root canvas. LoadMain() builds the scene (its scope
-// enters the first game state).
+// records in the project scope, the game's level table, and a main scene holding the main scene's
+// scope, the context switcher with its five roots and a root canvas. LoadMain() builds the scene
+// (its scope enters the first game state).
 class GameFlowTest : public GameScreensTest {
  protected:
   GameFlowTest();
@@ -62,6 +58,7 @@ class GameFlowTest : public GameScreensTest {
   }
 
   struct Platform {
+    std::shared_ptr<platform::SeededRandom> random = std::make_shared<platform::SeededRandom>(7);
     std::shared_ptr<platform::ManualSystemClock> clock =
         std::make_shared<platform::ManualSystemClock>();
     std::shared_ptr<services::testing::MemoryPlayerPrefs> prefs =
@@ -70,13 +67,13 @@ class GameFlowTest : public GameScreensTest {
         std::make_shared<metagame::testing::FakeCurrencyFlight>();
     std::shared_ptr<metagame::testing::RecordingAudioService> audio =
         std::make_shared<metagame::testing::RecordingAudioService>();
-    std::shared_ptr<platform::SeededRandom> random = std::make_shared<platform::SeededRandom>(7);
-    std::shared_ptr<ScriptedAdServiceWrapper> ads = std::make_shared<ScriptedAdServiceWrapper>();
-    std::shared_ptr<services::testing::RecordingAnalytics> analytics =
-        std::make_shared<services::testing::RecordingAnalytics>();
     std::shared_ptr<platform::device::Reachability> reachability =
         std::make_shared<platform::device::Reachability>(
             platform::device::NetworkReachability::ReachableViaLocalAreaNetwork);
+    std::shared_ptr<metagame::testing::RecordingAdPolicy> ads =
+        std::make_shared<metagame::testing::RecordingAdPolicy>();
+    std::shared_ptr<services::testing::RecordingAnalytics> analytics =
+        std::make_shared<services::testing::RecordingAnalytics>();
   } meta;
 };
 

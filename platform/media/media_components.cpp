@@ -20,6 +20,7 @@ namespace platform::media {
 
 void RegisterMediaComponents(ComponentRegistry& registry) {
   registry.Register<Director>();
+  registry.Register<OrbitCameraRig>();
   registry.Register<Animation>();
   registry.Register<Animator>();
   registry.Register<ParticleSystem>();
@@ -30,7 +31,6 @@ void RegisterMediaComponents(ComponentRegistry& registry) {
   registry.Register<EdgeCollider2D>();
   registry.Register<Camera>();
   registry.Register<ScenePath>();
-  registry.Register<OrbitCameraRig>();
   registry.Register<MeshRenderer>();
   registry.Register<SkinnedMeshRenderer>();
 }

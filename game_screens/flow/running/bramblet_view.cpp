@@ -42,7 +42,7 @@ void BrambletView::GetSkinBram() {
   if (entry == skinBram.end() || !entry->second) return;
   const auto* source = entry->second->GetComponent<platform::media::MeshRenderer>();
   auto* body = BramMain->GetComponent<platform::media::SkinnedMeshRenderer>();
-  if (source != nullptr && body != nullptr) body->SetMaterial(source->GetMaterial());
+  if (source != nullptr && body != nullptr) body->SetSharedMaterial(source->SharedMaterial());
 }
 
 void BrambletView::ChangeSkinWhenOpenGift() { GetItemBram(); }

@@ -10,6 +10,7 @@
 #include "game_screens/running/multiple_choice_trivia_popup_presenter.hpp"
 #include "game_screens/running/personality_test_trivia_popup_presenter.hpp"
 #include "game_screens/running/reveal_fact_popup_presenter.hpp"
+#include "platform/media/render/mesh_renderer.hpp"
 #include "platform/media/render/skinned_mesh_renderer.hpp"
 #include "platform/ui/text/text.hpp"
 
@@ -165,11 +166,17 @@ TEST_F(RunningEventTest, ThePetWearsItsSavedLookAndItsFamilysParentWaitsBesideIt
   meta.prefs->SetString("SavedMaterial", "Material 3");
   Resolve<game::BrambletDataStateController>()->FamilyData().FamilyIndex = 2;
   StartRun(8);
+  // The colour skins' objects carry their materials; the saved one goes on the body.
+  auto colour = std::make_shared<const platform::Material>(platform::Material{"Material 3"});
+  TrackObject("BrambletHolder/Bramblet/Skins/Material 3")
+      .GetComponent<platform::media::MeshRenderer>()
+      ->SetSharedMaterial(colour);
+  Track().brambletView->GetSkinBram();
   EXPECT_TRUE(TrackObject("BrambletHolder/Bramblet/Items/ItemBow").ActiveSelf());
   EXPECT_FALSE(TrackObject("BrambletHolder/Bramblet/Items/ItemHat").ActiveSelf());
   auto* body = TrackObject("BrambletHolder/Bramblet/Body")
                    .GetComponent<platform::media::SkinnedMeshRenderer>();
-  EXPECT_EQ(body->GetMaterial()->Name, "Material 3");
+  EXPECT_EQ(body->SharedMaterial(), colour);
   EXPECT_TRUE(TrackObject("DadHolder/Parent/Father").ActiveSelf());
   EXPECT_FALSE(TrackObject("DadHolder/Parent/Mother").ActiveSelf());
   EXPECT_TRUE(TrackObject("CamInGame").ActiveSelf());

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "framework/di/scene_scope.hpp"
+#include "game/vfx/vfx_manager.hpp"
+#include "game_screens/flow/running/bramblet_manager.hpp"
+#include "game_screens/flow/running/running_bramblet_installer.hpp"
+#include "game_screens/flow/running/running_view.hpp"
 #include "platform/core/reflect.hpp"
 #include "platform/engine/ref.hpp"
 
 namespace game_screens::flow {
-
-class RunningView;
 
 // The main scene's scope: the level's helpers and manager, the pet's formatters, the effects,
 // the scene's context switcher, the game's progress controller, the running track with its

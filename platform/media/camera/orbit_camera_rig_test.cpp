@@ -4,9 +4,6 @@
 
 #include "platform/core/testing/test_loop.hpp"
 #include "platform/engine/engine.hpp"
-#include "platform/engine/prefab.hpp"
-#include "platform/media/media_components.hpp"
-#include "platform/media/render/skinned_mesh_renderer.hpp"
 
 namespace platform::media {
 namespace {
@@ -34,19 +31,6 @@ TEST(OrbitCameraRig, CirclesItsTargetOnlyWhileItsInputIsItsOwn) {
   EXPECT_NEAR(at.z, 5, 1e-3f);
   const Vector3 facing = rig.GetTransform().Rotation() * Vector3::Forward();
   EXPECT_GT(facing.x, 0.9f) << "looking at the target";
-}
-
-TEST(Renderer, ReadsItsMaterialByKey) {
-  TestLoop loop;
-  Engine engine(loop);
-  RegisterMediaComponents(engine.Components());
-  auto prefab = Prefab::Parse(engine,
-                              R"({"name": "Body", "components": [{"class": "SkinnedMeshRenderer",
-          "fields": {"material": "Material 2"}}]})",
-                              "body.json");
-  auto* renderer = prefab->Root().GetComponent<SkinnedMeshRenderer>();
-  ASSERT_NE(renderer->GetMaterial(), nullptr);
-  EXPECT_EQ(renderer->GetMaterial()->Name, "Material 2");
 }
 
 }  // namespace

@@ -4,9 +4,8 @@
 
 namespace platform::media {
 
-// Draws its object's fixed mesh.
+// The renderer of a rigid mesh.
 class MeshRenderer final : public Renderer {};
-
 REFLECT_DERIVED(MeshRenderer, Renderer);
 
 }  // namespace platform::media

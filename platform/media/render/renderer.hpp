@@ -1,28 +1,26 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "platform/core/reflect.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/material.hpp"
-#include "platform/engine/material_json.hpp"
 
 namespace platform::media {
 
-// What draws its object with a material. Nothing is drawn headless; the front end reads the
-// material's colour.
+// What draws an object of the world: the material it shows (none until one is given). The
+// desktop front end draws the object in the material's main colour.
 class Renderer : public Component {
  public:
-  const std::shared_ptr<const Material>& GetMaterial() const noexcept { return material; }
-  void SetMaterial(std::shared_ptr<const Material> value) noexcept { material = std::move(value); }
+  const std::shared_ptr<const Material>& SharedMaterial() const noexcept { return material_; }
+  void SetSharedMaterial(std::shared_ptr<const Material> material) {
+    material_ = std::move(material);
+  }
 
  private:
-  friend constexpr auto PlatformReflectFields(ReflectTag<Renderer>);
-
-  // Serialized.
-  std::shared_ptr<const Material> material;
+  std::shared_ptr<const Material> material_;
 };
-
-REFLECT(Renderer, material);
+REFLECT(Renderer);
 
 }  // namespace platform::media

@@ -4,9 +4,8 @@
 
 namespace platform::media {
 
-// Draws its object's mesh as bent by its animation (a character's body).
+// The renderer of a mesh bent by a skeleton (a character's body).
 class SkinnedMeshRenderer final : public Renderer {};
-
 REFLECT_DERIVED(SkinnedMeshRenderer, Renderer);
 
 }  // namespace platform::media
