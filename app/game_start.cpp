@@ -5,6 +5,7 @@
 
 #include "platform/core/random.hpp"
 #include "platform/device/reachability.hpp"
+#include "platform/device/recorded_haptics.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/media/audio/sound_manager.hpp"
 #include "platform/net/curl_http_client.hpp"
@@ -42,6 +43,9 @@ void RegisterPlatform(platform::di::ContainerBuilder& builder, PlatformHost& hos
   builder.RegisterInstance(std::make_shared<platform::net::CurlHttpClient>(loop))
       .As<platform::net::IHttpClient>();
   builder.RegisterInstance(std::make_shared<platform::media::SoundManager>(loop));
+  // No motor on the desktop: the presets are recorded, not felt.
+  builder.RegisterInstance(std::make_shared<platform::device::RecordedHaptics>())
+      .As<platform::device::IHaptics>();
   builder.RegisterInstance(std::make_shared<platform::device::Reachability>())
       .As<platform::device::IReachability>();
   builder.RegisterInstance(std::make_shared<sdk::ads_max::SimulatedMaxSdk>(settings, loop))

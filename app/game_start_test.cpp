@@ -75,7 +75,7 @@ TEST_F(GameStartTest, StartsFromTheLoadingSceneToTheMainSceneAndCountsEachLaunch
     EXPECT_EQ(screenflow::SceneDirector::CurrentSceneName(), "1.MainScene");
     // The tables and the records are both in: the inventory knows its default items.
     EXPECT_TRUE(
-        scope.Container()->Resolve<metagame::TavexInventoryDataController>()->HasItem("hat_none"));
+        scope.Container()->Resolve<metagame::TavexInventoryDataController>()->HasItem("Vector"));
   }));
   EXPECT_EQ(openTime, 1);
   EXPECT_TRUE(capture.Contains("Game Loading Time: "));

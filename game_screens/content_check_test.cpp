@@ -15,6 +15,7 @@
 #include "game_screens/testing/game_screens_test.hpp"
 #include "game_screens/transition/transition_receiver.hpp"
 #include "metagame/ui/tavex_ui_components.hpp"
+#include "metagame_screens/template_screens.hpp"
 #include "platform/core/console.hpp"
 #include "platform/engine/prefab.hpp"
 #include "platform/media/sequencer/director.hpp"
@@ -27,6 +28,7 @@ class ContentCheckTest : public testkit::GameScreensTest {
  protected:
   ContentCheckTest() {
     metagame::RegisterTavexUIComponents(engine.Components());
+    metagame_screens::RegisterTemplateScreensComponents(engine.Components());
     Boot();
   }
 

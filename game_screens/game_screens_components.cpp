@@ -14,6 +14,9 @@
 #include "game_screens/flow/cutscene/loop_cutscene_director.hpp"
 #include "game_screens/flow/cutscene/outro_cut_scene_director.hpp"
 #include "game_screens/flow/cutscene/select_cutscene_director.hpp"
+#include "game_screens/flow/decor/decor_controller.hpp"
+#include "game_screens/flow/decor/decor_screen_view.hpp"
+#include "game_screens/flow/decor/object_in_decor_screen_view.hpp"
 #include "game_screens/flow/level/level_cutscene_view.hpp"
 #include "game_screens/flow/running/bramblet_view.hpp"
 #include "game_screens/flow/running/character_view.hpp"
@@ -22,6 +25,14 @@
 #include "game_screens/flow/running/running_view.hpp"
 #include "game_screens/flow/running/trivia_running_event_view.hpp"
 #include "game_screens/flow/scopes/main_scene_scope.hpp"
+#include "game_screens/flow/settings/button_cheat.hpp"
+#include "game_screens/flow/settings/close_ui.hpp"
+#include "game_screens/flow/settings/setting_popup_view.hpp"
+#include "game_screens/flow/shop/item_collection_grovan.hpp"
+#include "game_screens/flow/shop/object_in_shop.hpp"
+#include "game_screens/flow/shop/rotate_bram.hpp"
+#include "game_screens/flow/shop/shop_item_view.hpp"
+#include "game_screens/flow/shop/shop_view.hpp"
 #include "game_screens/flow/states/next_game_state_handler.hpp"
 #include "game_screens/overlay/dialog_receiver.hpp"
 #include "game_screens/overlay/dialog_view.hpp"
@@ -39,6 +50,7 @@
 #include "game_screens/transition/title_transition_view.hpp"
 #include "game_screens/transition/transition_receiver.hpp"
 #include "game_screens/ui_delay_appear.hpp"
+#include "metagame_screens/metagame_screens_components.hpp"
 #include "platform/ui/core/canvas_group.hpp"
 
 namespace game_screens {
@@ -74,6 +86,19 @@ void RegisterGameScreensComponents(platform::ComponentRegistry& registry,
   registry.Register<flow::LoopCutsceneDirector>();
   registry.Register<flow::OutroCutSceneDirector>();
   registry.Register<flow::SelectCutsceneDirector>();
+  registry.Register<flow::SettingPopupView>();
+  registry.Register<flow::CloseUI>();
+  registry.Register<flow::ButtonCheat>();
+  registry.Register<flow::ShopView>();
+  registry.Register<flow::ShopItemView>();
+  registry.Register<flow::ItemCollectionGrovan>();
+  registry.Register<flow::ObjectInShop>();
+  registry.Register<flow::RotateBram>();
+  registry.Register<flow::DecorScreenView>();
+  registry.Register<flow::DecorController>();
+  registry.Register<flow::ObjectInDecorScreenView>();
+  // The one template screen the game opens: the connection-lost popup.
+  metagame_screens::RegisterMetagameScreensComponents(registry);
 
   sequences.RegisterTrack<transition::TransitionTracker>();
   sequences.RegisterMarker<transition::TransitionMarker>();

@@ -19,6 +19,7 @@ RevealFactPopupPresenter::RevealFactPopupPresenter(
     std::shared_ptr<metagame::TavexAdServiceWrapper> adService,
     std::shared_ptr<game::GiftDataBluePrint> giftData,
     std::shared_ptr<framework::IGameAssets> gameAssets,
+    std::shared_ptr<flow::DecorManager> decorManager,
     std::shared_ptr<platform::storage::IPlayerPrefs> prefs)
     : TavexBasePopupPresenter(std::move(signalBus), std::move(logService)),
       screenManager_(std::move(screenManager)),
@@ -27,6 +28,7 @@ RevealFactPopupPresenter::RevealFactPopupPresenter(
       adService_(std::move(adService)),
       giftData_(std::move(giftData)),
       gameAssets_(std::move(gameAssets)),
+      decorManager_(std::move(decorManager)),
       prefs_(std::move(prefs)) {}
 
 bool RevealFactPopupPresenter::IsDecorGift(const std::string& giftId) {
@@ -139,6 +141,7 @@ void RevealFactPopupPresenter::GrantGift(const std::string& imageAddress) {
     SignalBus()->Fire(game::OpenNewSkinInGift{});
   }
   prefs_->Save();
+  decorManager_->CheckItemDecor();
 }
 
 void RevealFactPopupPresenter::BackToRunning() {

@@ -5,6 +5,7 @@
 
 #include "framework/assets/i_game_assets.hpp"
 #include "game/blueprints/gift_data_blue_print.hpp"
+#include "game_screens/flow/decor/decor_manager.hpp"
 #include "game_screens/flow/running/running_bramblet_map_manager.hpp"
 #include "game_screens/flow/states/game_state_machine.hpp"
 #include "game_screens/running/reveal_fact_popup_view.hpp"
@@ -35,7 +36,8 @@ class RevealFactPopupPresenter final
       platform::di::Deps<framework::SignalBus, framework::ILogService, screenflow::IScreenManager,
                          flow::RunningBrambletMapManager, flow::GameStateMachine,
                          metagame::TavexAdServiceWrapper, game::GiftDataBluePrint,
-                         framework::IGameAssets, platform::storage::IPlayerPrefs>;
+                         framework::IGameAssets, flow::DecorManager,
+                         platform::storage::IPlayerPrefs>;
 
   RevealFactPopupPresenter(
       std::shared_ptr<framework::SignalBus> signalBus,
@@ -74,6 +76,7 @@ class RevealFactPopupPresenter final
   std::shared_ptr<metagame::TavexAdServiceWrapper> adService_;
   std::shared_ptr<game::GiftDataBluePrint> giftData_;
   std::shared_ptr<framework::IGameAssets> gameAssets_;
+  std::shared_ptr<flow::DecorManager> decorManager_;
   std::shared_ptr<platform::storage::IPlayerPrefs> prefs_;
 
   std::string giftId_;

@@ -4,6 +4,7 @@
 #include "framework/di/kovix_utils.hpp"
 #include "framework/di/reflection_extensions.hpp"
 #include "metagame/ads/break_ads_view_helper.hpp"
+#include "metagame/effects/tavex_animation_helper.hpp"
 #include "metagame/installer/deep_link_service_kovix.hpp"
 #include "metagame/installer/permission_service_kovix.hpp"
 #include "metagame/installer/tavex_ads_kovix.hpp"
@@ -47,7 +48,8 @@ class TavexKovix {
                             platform::Ref<platform::GameObject> toastControllerPrefab) {
     using All = framework::ReflectionExtensions::Concat<TavexDiscovered, Discovered>;
     rootTransform.GetGameObject().GetEngine().Loop().SetTargetFrameRate(60);
-    // The view helpers of the meta-game screens join here.
+    builder.Register<TavexAnimationHelper>(platform::di::Lifetime::Singleton).AsSelf();
+    // The collection item view helper of the meta-game screens joins here.
     framework::KovixUtils::RegisterFromDerivedType<BreakAdsViewHelper, All>(builder);
     TavexAdsKovix::RegisterTavexAdsService(builder);
     TavexThirdPartyKovix::RegisterTavexThirdPartyServices<All>(builder);

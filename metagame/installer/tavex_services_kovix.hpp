@@ -6,6 +6,9 @@
 #include "framework/di/inject_attribute.hpp"
 #include "framework/di/kovix_extensions.hpp"
 #include "framework/di/reflection_extensions.hpp"
+#include "metagame/effects/tavex_vfx_spawn_service.hpp"
+#include "metagame/feedback/tavex_button_experience_helper.hpp"
+#include "metagame/feedback/tavex_vibration_service.hpp"
 #include "metagame/helpers/game_asset_util.hpp"
 #include "metagame/internet/internet_service.hpp"
 #include "metagame/ui/i_tavex_screen_show.hpp"
@@ -30,10 +33,9 @@ class TavexServicesKovix {
   // In this order, single instances: TavexFeatureConfig (interfaces and self), TavexSoundServices
   // (own class), InternetService (interfaces), TavexScreenShowServices and every ITavexScreenShow
   // of Discovered (interfaces), TavexFlyingAnimationController (itself and its ICurrencyFlight),
-  // GameAssetUtil (own class), and the toast: a ToastController on a new copy of
-  // `toastControllerPrefab` under `rootTransform`, made when first asked for. The vibration,
-  // ad-sound, reward, effect and click-feedback services join at their places when they are
-  // built.
+  // GameAssetUtil (own class), TavexVibrationService (interfaces), TavexVFXSpawnService (own
+  // class), the toast: a ToastController on a new copy of `toastControllerPrefab` under
+  // `rootTransform`, made when first asked for, and TavexButtonExperienceHelper (interfaces).
   template <class Discovered>
   static void RegisterTavexServices(platform::di::ContainerBuilder& builder,
                                     platform::Transform& rootTransform,
@@ -52,7 +54,10 @@ class TavexServicesKovix {
     framework::KovixExtensions::AsInterfacesAndSelf(
         builder.Register<TavexFlyingAnimationController>(Lifetime::Singleton));
     builder.Register<GameAssetUtil>(Lifetime::Singleton).AsSelf();
+    builder.Register<TavexVibrationService>(Lifetime::Singleton).AsImplementedInterfaces();
+    builder.Register<TavexVFXSpawnService>(Lifetime::Singleton).AsSelf();
     RegisterToast(builder, rootTransform, std::move(toastControllerPrefab));
+    builder.Register<TavexButtonExperienceHelper>(Lifetime::Singleton).AsImplementedInterfaces();
   }
 
  private:

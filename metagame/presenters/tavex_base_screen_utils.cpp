@@ -24,11 +24,17 @@ void TavexBaseScreenUtils::Init() {
                                           container->Resolve<TavexSoundServices>()));
 }
 
+const void* TavexBaseScreenUtils::ClickListenerToken() {
+  static const char token = 0;
+  return &token;
+}
+
 void TavexBaseScreenUtils::BindOnClickButton(const std::string& screenName,
                                              std::span<platform::ui::Button* const> buttons) {
   for (platform::ui::Button* button : buttons) {
     // The listener lives in the button's own list, so it never outlives the button.
-    button->OnClick().AddListener([screenName, button] { OnClickButton(screenName, *button); });
+    button->OnClick().AddListener(ClickListenerToken(),
+                                  [screenName, button] { OnClickButton(screenName, *button); });
   }
 }
 

@@ -20,7 +20,10 @@ class TavexBaseScreenUtils {
   static TavexBaseScreenUtils* Instance();
   static void Init();
 
-  // One click listener per button, carrying the screen's class name.
+  // One click listener per button, carrying the screen's class name; added under
+  // ClickListenerToken(), so other click feedback can tell that the button already plays the
+  // click sound.
+  static const void* ClickListenerToken();
   void BindOnClickButton(const std::string& screenName,
                          std::span<platform::ui::Button* const> buttons);
 

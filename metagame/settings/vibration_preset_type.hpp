@@ -1,21 +1,11 @@
 #pragma once
 
-#include <cstdint>
+#include "platform/device/haptics.hpp"
 
 namespace metagame {
 
-// The haptic presets; None plays nothing.
-enum class VibrationPresetType : std::int32_t {
-  Selection = 0,
-  Success = 1,
-  Warning = 2,
-  Failure = 3,
-  LightImpact = 4,
-  MediumImpact = 5,
-  HeavyImpact = 6,
-  RigidImpact = 7,
-  SoftImpact = 8,
-  None = -1,
-};
+// The haptic presets of the feature settings are the haptics package's own, number for number
+// (Selection 0 ... SoftImpact 8, None -1).
+using VibrationPresetType = platform::device::HapticPreset;
 
 }  // namespace metagame

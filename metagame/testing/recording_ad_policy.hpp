@@ -22,13 +22,13 @@ class RecordingAdPolicy final : public TavexAdServiceWrapper {
   bool ShowInterstitialAd(const std::string& place,
                           std::function<void(bool)> onShowInterstitialFinished = {},
                           bool force = false) override {
-    calls.push_back(std::string("inter ").append(place).append(force ? " forced" : ""));
+    calls.push_back("inter " + place + (force ? " forced" : ""));
     if (onShowInterstitialFinished) onShowInterstitialFinished(interstitialShown);
     return interstitialShown;
   }
   void ShowRewardedAd(const std::string& place, std::function<void()> onComplete,
                       std::function<void()> onFail = {}) override {
-    calls.push_back(std::string("rewarded ").append(place));
+    calls.push_back("rewarded " + place);
     pendingRewarded_ = true;
     completeRewarded_ = std::move(onComplete);
     failRewarded_ = std::move(onFail);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/disposable.hpp"
@@ -47,6 +48,8 @@ class TavexExtension {
               randomTimerDispose.Dispose();  // last: nothing of this tick is touched after it
             });
   }
+
+  static bool IsNullOrEmpty(std::string_view text) { return text.empty(); }
 
   // A point whose every coordinate is uniform between the centre minus and plus the extent.
   static platform::Vector3 RandomPointInBounds(const platform::media::Bounds& bounds,

@@ -67,6 +67,12 @@ class IScreenManager {
   // Forgets every presenter without animations (disposing the open ones).
   virtual void CleanUpAllScreen() = 0;
 
+  // The presenter of that class this scene has already made, or none; makes nothing.
+  virtual std::shared_ptr<IScreenPresenter> LoadedScreen(const PresenterClass& cls) const {
+    (void)cls;
+    return nullptr;
+  }
+
   // The forms for a class known at run time (ScreenPresenterRegistry).
   virtual platform::Task<std::shared_ptr<IScreenPresenter>> GetScreen(
       const PresenterClass& cls) = 0;

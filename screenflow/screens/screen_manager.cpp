@@ -91,6 +91,11 @@ platform::Transform* ScreenManager::RootOf(const IScreenPresenter& presenter) {
   return CheckPopupIsOverlay(presenter) ? CurrentOverlayRoot() : CurrentRootScreen();
 }
 
+std::shared_ptr<IScreenPresenter> ScreenManager::LoadedScreen(const PresenterClass& cls) const {
+  const auto it = typeToLoadedScreenPresenter_.find(&cls);
+  return it == typeToLoadedScreenPresenter_.end() ? nullptr : it->second;
+}
+
 platform::Task<std::shared_ptr<IScreenPresenter>> ScreenManager::GetScreen(
     const PresenterClass& cls) {
   if (auto cached = typeToLoadedScreenPresenter_.find(&cls);

@@ -52,6 +52,7 @@ class ScreenManager final : public IScreenManager,
 
   using IScreenManager::GetScreen;
   using IScreenManager::OpenScreen;
+  std::shared_ptr<IScreenPresenter> LoadedScreen(const PresenterClass& cls) const override;
   platform::Task<std::shared_ptr<IScreenPresenter>> GetScreen(const PresenterClass& cls) override;
   platform::Task<std::shared_ptr<IScreenPresenter>> OpenScreen(const PresenterClass& cls) override;
 

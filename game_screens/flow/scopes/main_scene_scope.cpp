@@ -8,9 +8,13 @@
 #include "game/data/level_result.hpp"
 #include "game/level/counter_system.hpp"
 #include "game/level/level_helper.hpp"
+#include "game/shop/cosmetic_prefs.hpp"
 #include "game/utilities/bramblet_age_converter.hpp"
 #include "game/utilities/dialog_content_converter.hpp"
+#include "game_screens/flow/connection/check_i_internet_service.hpp"
+#include "game_screens/flow/decor/decor_manager.hpp"
 #include "game_screens/flow/level/level_manager.hpp"
+#include "game_screens/flow/shop/shop_manager.hpp"
 #include "game_screens/flow/states/game_state_machine.hpp"
 #include "game_screens/flow/states/game_states.hpp"
 #include "game_screens/flow/states/next_game_state_handler.hpp"
@@ -48,6 +52,13 @@ void MainSceneScope::Configure(platform::di::ContainerBuilder& builder) {
   builder.Register<LevelManager>(Lifetime::Singleton).AsSelf();
   builder.Register<BrambletManager>(Lifetime::Singleton).AsSelf();
   RegisterComponentInHierarchy<NextGameStateHandler>(builder);
+  builder.Register<game::CosmeticPrefs>(Lifetime::Singleton).AsSelf();
+  framework::KovixExtensions::AsInterfacesAndSelf(
+      builder.Register<CheckIInternetService>(Lifetime::Singleton));
+  framework::KovixExtensions::AsInterfacesAndSelf(
+      builder.Register<ShopManager>(Lifetime::Singleton));
+  framework::KovixExtensions::AsInterfacesAndSelf(
+      builder.Register<DecorManager>(Lifetime::Singleton));
   framework::KovixExtensions::AsInterfacesAndSelf(
       builder.Register<game::GameDataStateController>(Lifetime::Singleton));
   RunningBrambletInstaller::RunningBrambletaInstaller(builder, runningView.Get());

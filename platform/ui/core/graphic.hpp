@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <utility>
 
 #include "platform/core/math.hpp"
 #include "platform/core/reflect.hpp"
 #include "platform/engine/component.hpp"
+#include "platform/engine/material.hpp"
 #include "platform/engine/rect_transform.hpp"
 #include "platform/ui/core/vertex_helper.hpp"
 
@@ -40,6 +43,12 @@ class Graphic : public Component {
   std::uint64_t Revision() const noexcept { return revision_; }
   virtual void SetVerticesDirty() { ++revision_; }
   virtual void SetMaterialDirty() { ++revision_; }
+  // The material it draws with; null is the default material.
+  const std::shared_ptr<const Material>& GetMaterial() const noexcept { return material_; }
+  void SetMaterial(std::shared_ptr<const Material> material) {
+    material_ = std::move(material);
+    SetMaterialDirty();
+  }
   // Asks the layout system to lay this graphic's rectangle out again (its preferred size
   // changed).
   void SetLayoutDirty();
@@ -57,6 +66,7 @@ class Graphic : public Component {
   Color color{1, 1, 1, 1};
   bool raycastTarget = true;
   std::uint64_t revision_ = 0;
+  std::shared_ptr<const Material> material_;
 };
 
 REFLECT(Graphic, color, raycastTarget);

@@ -66,6 +66,19 @@ class UIEvent {
     Compact();
   }
 
+  // Whether a listener added with `token` is still registered.
+  bool HasListener(const void* token) const {
+    if (!token) return false;
+    const Key key{token, {}, {}};
+    for (const Entry& e : entries_) {
+      if (e.alive && e.key == key) return true;
+    }
+    for (const Entry& e : added_) {
+      if (e.key == key) return true;
+    }
+    return false;
+  }
+
   int ListenerCount() const {
     int n = static_cast<int>(added_.size());
     for (const Entry& e : entries_) n += e.alive ? 1 : 0;

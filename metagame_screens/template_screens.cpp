@@ -1,0 +1,38 @@
+#include "metagame_screens/template_screens.hpp"
+
+#include "metagame_screens/end_game/tavex_lose_screen_presenter.hpp"
+#include "metagame_screens/end_game/tavex_win_screen_presenter.hpp"
+#include "metagame_screens/home/tavex_gameplay_screen_presenter.hpp"
+#include "metagame_screens/home/tavex_home_simple_screen_presenter.hpp"
+#include "metagame_screens/home/tavex_home_tap_to_play_screen_presenter.hpp"
+#include "metagame_screens/rate/tavex_rate_game_popup_presenter.hpp"
+#include "metagame_screens/settings/tavex_blend_button_setting_popup_presenter.hpp"
+#include "metagame_screens/settings/tavex_setting_popup_presenter.hpp"
+#include "metagame_screens/unlock/tavex_item_unlock_popup_presenter.hpp"
+#include "metagame_screens/unlock/tavex_suggest_popup_presenter.hpp"
+#include "platform/engine/component_fields_json.hpp"
+
+namespace metagame_screens {
+
+void RegisterTemplateScreensComponents(platform::ComponentRegistry& registry) {
+  registry.Register<TavexRateGamePopupView>();
+  registry.Register<TavexSettingPopupView>();
+  registry.Register<TavexBlendButtonSettingPopupView>();
+  registry.Register<TavexItemUnlockPopupView>();
+  registry.Register<TavexSuggestPopupView>();
+  registry.Register<TavexHomeSimpleScreenView>();
+  registry.Register<TavexHomeTapToPlayScreenView>();
+  registry.Register<TavexGameplayScreen>();
+  registry.Register<TavexWinScreenView>();
+  registry.Register<TavexLoseScreenView>();
+}
+
+void ListTemplateScreens(screenflow::ScreenPresenterRegistry& registry) {
+  registry.Register<TavexRateGamePopupPresenter, TavexSettingPopupPresenter,
+                    TavexBlendButtonSettingPopupPresenter, TavexItemUnlockPopupPresenter,
+                    TavexSuggestPopupPresenter, TavexHomeSimpleScreenPresenter,
+                    TavexHomeTapToPlayScreenPresenter, TavexGameplayScreenPresenter,
+                    TavexWinScreenPresenter, TavexLoseScreenPresenter>();
+}
+
+}  // namespace metagame_screens
