@@ -1,6 +1,8 @@
 #include "metagame_screens/metagame_screens_components.hpp"
 
 #include "metagame_screens/collection/item_collection_grid_adapter.hpp"
+#include "metagame_screens/collection/tabbed/item_collection_adapter.hpp"
+#include "metagame_screens/collection/tabbed/tavex_collection_screen_view.hpp"
 #include "metagame_screens/collection/tavex_new_collection_screen.hpp"
 #include "metagame_screens/collection/top_button_bar_adapter.hpp"
 #include "metagame_screens/connection/tavex_connect_error_popup_view.hpp"
@@ -23,6 +25,10 @@ void RegisterMetagameScreensComponents(platform::ComponentRegistry& registry) {
   registry.Register<TavexStaterPackScreenView>();
   registry.Register<TavexStaterPackAdapter>();
   registry.Register<TavexStartPackItemView>();
+  registry.Register<tabbed::TavexCollectionScreenView>();
+  registry.Register<tabbed::ItemCollectionAdapter>();
+  // Its simple name is the collection screen's cell view's.
+  registry.Register<tabbed::ItemCollectionItemView>("TabbedItemCollectionItemView");
 }
 
 }  // namespace metagame_screens

@@ -1,5 +1,6 @@
 #include "metagame_screens/template_screens.hpp"
 
+#include "metagame_screens/collection/tabbed/tavex_collection_screen_presenter.hpp"
 #include "metagame_screens/collection/tavex_new_collection_screen_presenter.hpp"
 #include "metagame_screens/end_game/tavex_lose_screen_presenter.hpp"
 #include "metagame_screens/end_game/tavex_win_screen_presenter.hpp"
@@ -37,7 +38,7 @@ void ListTemplateScreens(screenflow::ScreenPresenterRegistry& registry) {
                     TavexHomeTapToPlayScreenPresenter, TavexGameplayScreenPresenter,
                     TavexWinScreenPresenter, TavexLoseScreenPresenter>();
   registry.Register<TavexNewCollectionScreenPresenter, TavexRemoveAdPopupPresenter,
-                    TavexStartPackScreenPresenter>();
+                    TavexStartPackScreenPresenter, tabbed::TavexCollectionScreenPresenter>();
 }
 
 }  // namespace metagame_screens

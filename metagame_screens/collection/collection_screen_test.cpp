@@ -245,6 +245,71 @@ TEST_F(CollectionScreenTest, ADrawOverSeveralLastsThreeSecondsAndClosingEndsItWi
   EXPECT_FALSE(IsOpen(screen));
 }
 
+// The cell's buttons and frames for a status, an unlock type and the indexes (coins: 0).
+TEST_F(CollectionScreenTest, ACellShowsTheButtonsAndFramesOfItsStateAndUnlockType) {
+  Open();
+  ItemCollectionItemView& view = Cell(0);
+  struct Case {
+    TavexItemData::Status status;
+    metagame::UnlockType unlock;
+    int used;
+    int selected;
+    std::string shown;
+  };
+  using S = TavexItemData::Status;
+  using U = metagame::UnlockType;
+  const Case cases[] = {
+      {S::Owned, U::SoftCurrency, 0, 0, "select used lock"},
+      {S::Owned, U::SoftCurrency, 1, 1, "use select normal lock"},
+      {S::Owned, U::SoftCurrency, 1, 0, "use select choose lock"},
+      {S::Locked, U::SoftCurrency, 1, 1, "normal lock"},
+      {S::Locked, U::Ads, 1, 1, "normal lock"},
+      {S::Unlocked, U::SoftCurrency, 1, -1, "coin select normal lock"},
+      {S::Unlocked, U::Ads, 1, 1, "select ads normal lock"},
+      {S::Unlocked, U::IAP, -1, 0, "select iap choose lock"},
+      {S::Unlocked, U::DailyReward, 1, 1, "select daily normal lock"},
+      {S::Unlocked, U::LuckySpin, 1, 1, "select spin normal lock"},
+      {S::Unlocked, U::StartedPack, 1, 0, "select pack choosePack starterPack lock"},
+      {S::Unlocked, U::StartedPack, 1, 1, "select pack starterPack lock"},
+      {S::Owned, U::StartedPack, 0, 0, "select used lock"},
+      {S::Unlocked, U::SoftCurrency | U::Ads, 1, 1, "select normal lock"},
+  };
+  for (const Case& c : cases) {
+    auto item = std::make_shared<TavexItemData>(Item("hat_straw"));
+    auto shop = *item->ShopBlueprintRecord;
+    shop.UnlockType = c.unlock;
+    item->ShopBlueprintRecord = &shop;
+    item->CurrentStatus = c.status;
+    auto model = std::make_shared<ItemCollectionItemModel>();
+    model->ItemData = item;
+    model->IndexItemUsed = c.used;
+    model->IndexItemSelected = c.selected;
+    Resolve<TavexCollectionItemViewHelper>()->SetButtonStatusAndBorderStatus(model, view);
+    std::string shown;
+    const auto add = [&shown](bool on, const char* name) {
+      if (!on) return;
+      if (!shown.empty()) shown += ' ';
+      shown += name;
+    };
+    add(Shown(view.btnUse), "use");
+    add(Shown(view.btnBuyCoin), "coin");
+    add(Shown(view.btnSelect), "select");
+    add(Shown(view.btnBuyAds), "ads");
+    add(Shown(view.btnBuyIap), "iap");
+    add(Shown(view.btnDailyReward), "daily");
+    add(Shown(view.btnLuckySpin), "spin");
+    add(Shown(view.btnStartPack), "pack");
+    add(Shown(view.objUsed), "used");
+    add(Shown(view.objChoose), "choose");
+    add(Shown(view.objChooseStaredPack), "choosePack");
+    add(Shown(view.objNormal), "normal");
+    add(Shown(view.objStaredPack), "starterPack");
+    add(Shown(view.imgLockBuyCoin), "lock");
+    EXPECT_EQ(shown, c.shown) << static_cast<int>(c.status) << " " << static_cast<int>(c.unlock)
+                              << " used " << c.used << " selected " << c.selected;
+  }
+}
+
 TEST_F(CollectionScreenTest, TheTapToPlayHomesShopOpensTheCollection) {
   auto home = Finish(Manager().OpenScreen<TavexHomeTapToPlayScreenPresenter>());
   loop.RunFor(1);
