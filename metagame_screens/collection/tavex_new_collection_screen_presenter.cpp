@@ -76,8 +76,9 @@ platform::Task<> TavexNewCollectionScreenPresenter::BindData() {
   for (const auto& [id, row] : *itemBlueprint_) {
     const auto& entry = inventory_->GetItemData(id, TavexItemData::Status::Unlocked);
     const metagame::TavexShopRecord* shop = entry->ShopBlueprintRecord;
-    if (shop == nullptr)
-      throw std::out_of_range("The collection lists " + id + " without a shop row");
+    if (shop == nullptr) {
+      throw std::out_of_range(fmt::format("The collection lists {} without a shop row", id));
+    }
     if (!metagame::SharesFlag(levelData_->UnlockedFeature(), shop->UnlockType)) continue;
     auto model = std::make_shared<ItemCollectionItemModel>();
     model->ItemData = entry;

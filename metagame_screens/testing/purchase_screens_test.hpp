@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -113,7 +114,8 @@ class PurchaseScreensTest : public TemplateScreensTest {
     inventory->AddCurrency(coins - inventory->GetCurrencyValue()).Forget();
   }
   int Requests(const std::string& placement) const {
-    return static_cast<int>(std::count(calls.begin(), calls.end(), "Max: rewarded " + placement));
+    const std::string call = std::string("Max: rewarded ").append(placement);
+    return static_cast<int>(std::count(calls.begin(), calls.end(), call));
   }
   std::string Current() {
     auto current = Manager().CurrentActiveScreen().Value();
