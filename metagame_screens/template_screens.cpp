@@ -1,5 +1,6 @@
 #include "metagame_screens/template_screens.hpp"
 
+#include "metagame_screens/daily/tavex_daily_reward_popup_presenter.hpp"
 #include "metagame_screens/end_game/tavex_lose_screen_presenter.hpp"
 #include "metagame_screens/end_game/tavex_win_screen_presenter.hpp"
 #include "metagame_screens/home/tavex_gameplay_screen_presenter.hpp"
@@ -25,6 +26,11 @@ void RegisterTemplateScreensComponents(platform::ComponentRegistry& registry) {
   registry.Register<TavexGameplayScreen>();
   registry.Register<TavexWinScreenView>();
   registry.Register<TavexLoseScreenView>();
+  registry.Register<TavexDailyRewardPopupView>();
+  registry.Register<TavexDailyRewardPackAdapter>();
+  registry.Register<TavexDailyRewardPackView>();
+  registry.Register<TavexDailyRewardItemAdapter>();
+  registry.Register<TavexDailyRewardItemView>();
 }
 
 void ListTemplateScreens(screenflow::ScreenPresenterRegistry& registry) {
@@ -33,6 +39,7 @@ void ListTemplateScreens(screenflow::ScreenPresenterRegistry& registry) {
                     TavexSuggestPopupPresenter, TavexHomeSimpleScreenPresenter,
                     TavexHomeTapToPlayScreenPresenter, TavexGameplayScreenPresenter,
                     TavexWinScreenPresenter, TavexLoseScreenPresenter>();
+  registry.Register<TavexDailyRewardPopupPresenter>();
 }
 
 }  // namespace metagame_screens
