@@ -6,6 +6,8 @@
 #include "metagame_screens/home/tavex_gameplay_screen_presenter.hpp"
 #include "metagame_screens/home/tavex_home_simple_screen_presenter.hpp"
 #include "metagame_screens/home/tavex_home_tap_to_play_screen_presenter.hpp"
+#include "metagame_screens/home/tavex_level_item_with_star_view.hpp"
+#include "metagame_screens/home/tavex_level_select_screen_presenter.hpp"
 #include "metagame_screens/rate/tavex_rate_game_popup_presenter.hpp"
 #include "metagame_screens/settings/tavex_blend_button_setting_popup_presenter.hpp"
 #include "metagame_screens/settings/tavex_setting_popup_presenter.hpp"
@@ -31,6 +33,10 @@ void RegisterTemplateScreensComponents(platform::ComponentRegistry& registry) {
   registry.Register<TavexDailyRewardPackView>();
   registry.Register<TavexDailyRewardItemAdapter>();
   registry.Register<TavexDailyRewardItemView>();
+  registry.Register<TavexLevelSelectScreenView>();
+  registry.Register<TavexLevelGridAdapter>();
+  registry.Register<TavexLevelItemView>();
+  registry.Register<TavexLevelItemWithStarView>();
 }
 
 void ListTemplateScreens(screenflow::ScreenPresenterRegistry& registry) {
@@ -39,7 +45,7 @@ void ListTemplateScreens(screenflow::ScreenPresenterRegistry& registry) {
                     TavexSuggestPopupPresenter, TavexHomeSimpleScreenPresenter,
                     TavexHomeTapToPlayScreenPresenter, TavexGameplayScreenPresenter,
                     TavexWinScreenPresenter, TavexLoseScreenPresenter>();
-  registry.Register<TavexDailyRewardPopupPresenter>();
+  registry.Register<TavexDailyRewardPopupPresenter, TavexLevelSelectScreenPresenter>();
 }
 
 }  // namespace metagame_screens
