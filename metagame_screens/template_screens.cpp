@@ -1,6 +1,8 @@
 #include "metagame_screens/template_screens.hpp"
 
 #include "metagame_screens/daily/tavex_daily_reward_popup_presenter.hpp"
+#include "metagame_screens/end_game/ta_vex_win_op2_screen_presenter.hpp"
+#include "metagame_screens/end_game/tavex_lose_op2_presenter.hpp"
 #include "metagame_screens/end_game/tavex_lose_screen_presenter.hpp"
 #include "metagame_screens/end_game/tavex_win_screen_presenter.hpp"
 #include "metagame_screens/home/tavex_gameplay_screen_presenter.hpp"
@@ -37,6 +39,8 @@ void RegisterTemplateScreensComponents(platform::ComponentRegistry& registry) {
   registry.Register<TavexLevelGridAdapter>();
   registry.Register<TavexLevelItemView>();
   registry.Register<TavexLevelItemWithStarView>();
+  registry.Register<TavexLoseOP2Screen>();
+  registry.Register<TavexWinOP2Screen>();
 }
 
 void ListTemplateScreens(screenflow::ScreenPresenterRegistry& registry) {
@@ -45,7 +49,8 @@ void ListTemplateScreens(screenflow::ScreenPresenterRegistry& registry) {
                     TavexSuggestPopupPresenter, TavexHomeSimpleScreenPresenter,
                     TavexHomeTapToPlayScreenPresenter, TavexGameplayScreenPresenter,
                     TavexWinScreenPresenter, TavexLoseScreenPresenter>();
-  registry.Register<TavexDailyRewardPopupPresenter, TavexLevelSelectScreenPresenter>();
+  registry.Register<TavexDailyRewardPopupPresenter, TavexLevelSelectScreenPresenter,
+                    TavexLoseOp2Presenter, TaVexWinOp2ScreenPresenter>();
 }
 
 }  // namespace metagame_screens
