@@ -10,6 +10,7 @@
 #include "metagame_screens/home/tavex_home_tap_to_play_screen_presenter.hpp"
 #include "metagame_screens/home/tavex_level_item_with_star_view.hpp"
 #include "metagame_screens/home/tavex_level_select_screen_presenter.hpp"
+#include "metagame_screens/leaderboard/tavex_leader_board_popup_presenter.hpp"
 #include "metagame_screens/rate/tavex_rate_game_popup_presenter.hpp"
 #include "metagame_screens/settings/tavex_blend_button_setting_popup_presenter.hpp"
 #include "metagame_screens/settings/tavex_setting_popup_presenter.hpp"
@@ -41,6 +42,9 @@ void RegisterTemplateScreensComponents(platform::ComponentRegistry& registry) {
   registry.Register<TavexLevelItemWithStarView>();
   registry.Register<TavexLoseOP2Screen>();
   registry.Register<TavexWinOP2Screen>();
+  registry.Register<TavexLeaderboardPopupView>();
+  registry.Register<TavexLeaderboardAdapter>();
+  registry.Register<TavexLeaderboardItemView>();
 }
 
 void ListTemplateScreens(screenflow::ScreenPresenterRegistry& registry) {
@@ -50,7 +54,8 @@ void ListTemplateScreens(screenflow::ScreenPresenterRegistry& registry) {
                     TavexHomeTapToPlayScreenPresenter, TavexGameplayScreenPresenter,
                     TavexWinScreenPresenter, TavexLoseScreenPresenter>();
   registry.Register<TavexDailyRewardPopupPresenter, TavexLevelSelectScreenPresenter,
-                    TavexLoseOp2Presenter, TaVexWinOp2ScreenPresenter>();
+                    TavexLoseOp2Presenter, TaVexWinOp2ScreenPresenter,
+                    TavexLeaderBoardPopupPresenter>();
 }
 
 }  // namespace metagame_screens
