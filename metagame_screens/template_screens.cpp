@@ -1,5 +1,7 @@
 #include "metagame_screens/template_screens.hpp"
 
+#include "metagame_screens/consent/app_tracking_controller.hpp"
+#include "metagame_screens/consent/att_scene_scope.hpp"
 #include "metagame_screens/daily/tavex_daily_reward_popup_presenter.hpp"
 #include "metagame_screens/end_game/ta_vex_win_op2_screen_presenter.hpp"
 #include "metagame_screens/end_game/tavex_lose_op2_presenter.hpp"
@@ -45,6 +47,8 @@ void RegisterTemplateScreensComponents(platform::ComponentRegistry& registry) {
   registry.Register<TavexLeaderboardPopupView>();
   registry.Register<TavexLeaderboardAdapter>();
   registry.Register<TavexLeaderboardItemView>();
+  registry.Register<AttSceneScope>();
+  registry.Register<AppTrackingController>();
 }
 
 void ListTemplateScreens(screenflow::ScreenPresenterRegistry& registry) {
