@@ -11,6 +11,7 @@
 #include "metagame_screens/purchase/tavex_stater_pack_screen_view.hpp"
 #include "metagame_screens/quests/popup/tavex_quest_popup_view.hpp"
 #include "metagame_screens/quests/tavex_quest_notification_view.hpp"
+#include "metagame_screens/racing/tavex_racing_event_screen_view.hpp"
 #include "platform/engine/component_fields_json.hpp"
 
 namespace metagame_screens {
@@ -39,6 +40,8 @@ void RegisterMetagameScreensComponents(platform::ComponentRegistry& registry) {
   registry.Register<TavexQuestListItemView>();
   registry.Register<TavexQuestChestView>();
   registry.Register<TavexQuestChestItemView>();
+  registry.Register<TavexRacingEventScreenView>();
+  registry.Register<TavexRacingRowView>();
 }
 
 }  // namespace metagame_screens

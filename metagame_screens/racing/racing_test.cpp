@@ -4,9 +4,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "framework/application/update_time_after_focus_signal.hpp"
+#include "framework/signals/signal_bus_kovix.hpp"
 #include "metagame/controllers/tavex_inventory_data_controller.hpp"
 #include "metagame/testing/tavex_project_test.hpp"
+#include "metagame_screens/metagame_screens_components.hpp"
 #include "metagame_screens/racing/tavex_event_racing_data_controller.hpp"
+#include "metagame_screens/racing/tavex_racing_event_screen_presenter.hpp"
+#include "metagame_screens/testing/press.hpp"
 #include "platform/device/desktop_application.hpp"
 #include "platform/device/name_generator.hpp"
 #include "services/remote_config/remote_config_fetched_succeeded_signal.hpp"
@@ -16,11 +21,13 @@ namespace {
 
 using platform::DateTime;
 using platform::DateTimeKind;
+using testing::Press;
 
 // The racing event in the meta-game's project, on a scripted random source.
 class RacingTest : public metagame::testing::TavexProjectTest {
  protected:
   RacingTest() {
+    RegisterMetagameScreensComponents(engine.Components());
     features->racingConfig.RacingCurrency = "Coin";
     features->racingConfig.IconAddressableSet = {"IconA", "IconB"};
     extraProject = [this](platform::di::ContainerBuilder& builder) {
@@ -28,6 +35,8 @@ class RacingTest : public metagame::testing::TavexProjectTest {
       framework::KovixExtensions::AsInterfacesAndSelf(
           builder.Register<TavexEventRacingDataController>(platform::di::Lifetime::Singleton));
       builder.RegisterInstance<platform::IRandom>(random);
+      builder.Register<screenflow::AutoCooldownTimer>(platform::di::Lifetime::Transient).AsSelf();
+      framework::SignalBusKovix::DeclareSignal<framework::UpdateTimeAfterFocusSignal>(builder);
       builder.RegisterInstance<platform::device::INameGenerator>(
           std::make_shared<platform::device::NameGenerator>(std::vector<std::string>{"Pip"},
                                                             std::vector<std::string>{"Ada"}, 7));
@@ -122,6 +131,85 @@ TEST_F(RacingTest, OpponentsCloseInOnTheTargetAndNeverPassIt) {
   changes = Racing().SimulatePlayerScore();
   EXPECT_EQ(changes.at(0), std::make_pair(240, 240));
   EXPECT_EQ(Data().playerIndexToData.at(1).Score, 800);
+}
+
+// The game's own racing popup: here it only counts its checks.
+class TestRacingPopup final : public TavexRacingEventScreenPresenter {
+ public:
+  TestRacingPopup(std::shared_ptr<framework::SignalBus> signalBus,
+                  std::shared_ptr<framework::ILogService> logger,
+                  std::shared_ptr<TavexEventRacingDataController> racing,
+                  std::shared_ptr<screenflow::AutoCooldownTimer> timer)
+      : TavexRacingEventScreenPresenter(std::move(signalBus), std::move(logger), std::move(racing),
+                                        std::move(timer)) {}
+  int checks = 0;
+
+ protected:
+  void CheckRacingEventComplete() override { ++checks; }
+};
+
+class RacingPopupTest : public RacingTest {
+ protected:
+  RacingPopupTest() {
+    Data().yourIndex = 1;
+    // Rows 0 to 4 as the view gets ready: an opponent draws its name kind, flag and icon, the
+    // player its icon; then the end date's shortening.
+    for (double value : {1.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 1.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0}) {
+      random->Push(value);
+    }
+  }
+  // Each opponent's share of its step at the next opening.
+  void Shares(double r) {
+    for (int i = 0; i < 4; ++i) random->Push(r);
+  }
+  std::shared_ptr<TestRacingPopup> Open() {
+    auto popup = Finish(Manager().OpenScreen<TestRacingPopup>());
+    loop.RunFor(0.2);
+    return popup;
+  }
+  TavexRacingRowView& Row(const std::shared_ptr<TestRacingPopup>& popup, int i) {
+    return *popup->View()->playerSliders[static_cast<std::size_t>(i)];
+  }
+};
+
+TEST_F(RacingPopupTest, FiveRowsShowTheRacersAndTheChangesAnimateOnlyWhenThereAreSome) {
+  Shares(0.5);
+  auto popup = Open();
+  TavexRacingEventScreenView& view = *popup->View();
+  ASSERT_EQ(view.playerSliders.size(), 5u);
+  EXPECT_EQ(Row(popup, 1).nameText->GetText(), "You");
+  EXPECT_TRUE(Row(popup, 1).IsPlayer());
+  EXPECT_TRUE(Row(popup, 1).buttonChest->Interactable());
+  EXPECT_FALSE(Row(popup, 0).buttonChest->Interactable());
+  EXPECT_NE(Row(popup, 0).flagImage->GetSprite(), nullptr);
+  EXPECT_EQ(view.userCurrentAmountText->GetText(), "0/1000");
+  EXPECT_NE(Data().endDate, DateTime::MinValue()) << "the end is fixed before the count-down";
+  // 33 hours of a 7-day race have passed: each opponent gains half of its step toward 800.
+  const int gained = Data().playerIndexToData.at(0).Score;
+  EXPECT_GT(gained, 0);
+  loop.RunFor(1.2);
+  EXPECT_EQ(Row(popup, 0).scoreText->GetText(), std::to_string(gained));
+  EXPECT_FLOAT_EQ(Row(popup, 0).progressSlider->Value(), gained / 1000.0f);
+  EXPECT_FLOAT_EQ(view.progressSlider->Value(), 0);
+  EXPECT_EQ(popup->checks, 1);
+
+  Finish(Resolve<metagame::TavexInventoryDataController>()->AddCurrency(300, "Coin"));
+  Press(*view.closeButton);
+  loop.RunFor(1);
+  Shares(0.5);
+  Open();
+  EXPECT_EQ(view.userCurrentAmountText->GetText(), "300/1000");
+  EXPECT_LT(view.progressSlider->Value(), 0.3f)
+      << "the player's bar animates from the last showing";
+  loop.RunFor(1.2);
+  EXPECT_FLOAT_EQ(view.progressSlider->Value(), 0.3f);
+  EXPECT_EQ(Row(popup, 1).scoreText->GetText(), "300");
+
+  Press(*view.closeButton);
+  loop.RunFor(1);
+  Shares(0.5);
+  Open();
+  EXPECT_FLOAT_EQ(view.progressSlider->Value(), 0.3f) << "nothing earned since: no animation";
 }
 
 }  // namespace
