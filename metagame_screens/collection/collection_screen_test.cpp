@@ -154,7 +154,9 @@ TEST_F(CollectionScreenTest, TheStarterPackItemOpensTheStarterPackAndHomeTheTapT
   loop.RunFor(1);
   EXPECT_EQ(Current(), "TavexStartPackScreenPresenter");
   screen = Open();
+  analytics->events.clear();
   Press(*screen->View()->btnHome);
+  EXPECT_EQ(analytics->Names(), std::vector<std::string>{"ButtonClick"});
   loop.RunFor(1);
   EXPECT_EQ(Current(), "TavexHomeTapToPlayScreenPresenter");
 }
