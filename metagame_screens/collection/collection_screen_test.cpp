@@ -189,6 +189,10 @@ TEST_F(CollectionScreenTest, ACategoryWithoutAChosenItemShowsNoneInUse) {
 
 TEST_F(CollectionScreenTest, ACompletedAdGivesFiveHundredCoinsAndASkippedOneNothing) {
   Open();
+  ads->rewardedReady = false;
+  Press(*screen->View()->btnAddMoreCoin);  // no ad: nothing, and the next tap may ask again
+  EXPECT_EQ(Requests("Collection"), 0);
+  ads->rewardedReady = true;
   Press(*screen->View()->btnAddMoreCoin);
   FinishRewardedAd(false);
   EXPECT_EQ(Balance(), 0);
