@@ -154,7 +154,9 @@ TEST_F(CollectionScreenTest, TheStarterPackItemOpensTheStarterPackAndHomeTheTapT
   loop.RunFor(1);
   EXPECT_EQ(Current(), "TavexStartPackScreenPresenter");
   screen = Open();
+  analytics->events.clear();
   Press(*screen->View()->btnHome);
+  EXPECT_EQ(analytics->Names(), std::vector<std::string>{"ButtonClick"});
   loop.RunFor(1);
   EXPECT_EQ(Current(), "TavexHomeTapToPlayScreenPresenter");
 }
@@ -187,6 +189,10 @@ TEST_F(CollectionScreenTest, ACategoryWithoutAChosenItemShowsNoneInUse) {
 
 TEST_F(CollectionScreenTest, ACompletedAdGivesFiveHundredCoinsAndASkippedOneNothing) {
   Open();
+  ads->rewardedReady = false;
+  Press(*screen->View()->btnAddMoreCoin);  // no ad: nothing, and the next tap may ask again
+  EXPECT_EQ(Requests("Collection"), 0);
+  ads->rewardedReady = true;
   Press(*screen->View()->btnAddMoreCoin);
   FinishRewardedAd(false);
   EXPECT_EQ(Balance(), 0);

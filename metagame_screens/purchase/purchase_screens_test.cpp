@@ -45,6 +45,7 @@ TEST_F(PurchaseScreensTest, RemoveAdsShowsTheStorePriceOrItsOwnAndAFailedPurchas
   ASSERT_TRUE(IsOpen(popup));
   EXPECT_EQ(popup->View()->priceText->GetText(), "0.99$");  // the store knows no price
   Press(*popup->View()->btnClose);
+  EXPECT_EQ(analytics->Names(), std::vector<std::string>{"ButtonClick"});
   loop.RunFor(1);
   EXPECT_FALSE(IsOpen(popup));
 
