@@ -1,0 +1,26 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "testkit/player_driver.hpp"
+
+namespace testkit::testing {
+
+// A test that plays the real game: Play() starts it over a fresh data folder with the game's own
+// content, as the options (ads off by default) say.
+class DriverTest : public ::testing::Test {
+ protected:
+  PlayerDriver& Play();
+
+  // Every error and exception line the console has had since the game last started.
+  std::vector<std::string> ErrorLines() const;
+
+  app::LaunchOptions options;
+  std::unique_ptr<PlayerDriver> game;
+};
+
+}  // namespace testkit::testing
