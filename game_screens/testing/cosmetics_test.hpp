@@ -105,8 +105,6 @@ class CosmeticsTest : public GameFlowTest {
     metagame_screens::testing::Press(*button);
   }
 
-  platform::input::Input input{loop};
-
  private:
   static platform::Json Paths(const std::string& prefix, const std::vector<std::string>& names) {
     platform::Json paths = platform::Json::array();

@@ -22,14 +22,17 @@
 #include "metagame/internet/internet_service.hpp"
 #include "metagame/testing/meta_core_scope.hpp"
 #include "metagame/testing/recording_ad_policy.hpp"
+#include "platform/core/random.hpp"
+#include "platform/input/input.hpp"
+#include "platform/input/screen.hpp"
 #include "services/testing/recording_analytics.hpp"
 #include "tables/loading/load_blueprint_data_succeed_signal.hpp"
 
 namespace game_screens::testkit {
 
 // The game's flow over its content: the meta-game's records and controllers with the game's
-// records in the project scope, the game's level table, and a main scene holding the main scene's
-// scope, the context switcher with its five roots and a root canvas. LoadMain() builds the scene
+// records in the project scope, the game's tables, a recording ad policy and recorded analytics,
+// and the main scene as authored (content/Scenes/1.MainScene.json). LoadMain() builds the scene
 // (its scope enters the first game state).
 class GameFlowTest : public GameScreensTest {
  protected:
@@ -68,7 +71,11 @@ class GameFlowTest : public GameScreensTest {
         std::make_shared<metagame::testing::RecordingAdPolicy>();
     std::shared_ptr<services::testing::RecordingAnalytics> analytics =
         std::make_shared<services::testing::RecordingAnalytics>();
+    std::shared_ptr<platform::SeededRandom> random = std::make_shared<platform::SeededRandom>(20);
   } meta;
+  // What the player touches, fed as the desktop front end would.
+  platform::input::Input input{loop};
+  platform::input::Screen screen{1080, 1920};
 };
 
 }  // namespace game_screens::testkit

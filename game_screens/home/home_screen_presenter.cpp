@@ -1,0 +1,73 @@
+#include "game_screens/home/home_screen_presenter.hpp"
+
+#include "game_screens/flow/states/evaluate_next_game_state.hpp"
+#include "game_screens/flow/states/game_state_machine.hpp"
+#include "platform/ui/core/sprite.hpp"
+
+namespace game_screens::home {
+
+HomeScreenPresenter::HomeScreenPresenter(
+    std::shared_ptr<framework::SignalBus> signalBus,
+    std::shared_ptr<framework::ILogService> logService,
+    std::shared_ptr<game::BrambletDataStateController> brambletDataStateController,
+    std::shared_ptr<game::BrambletAgeConverter> brambletAgeConverter,
+    std::shared_ptr<flow::GameStateMachine> gameStateMachine,
+    std::shared_ptr<game::ThumbBramBluePrint> thumbBramBluePrint,
+    std::shared_ptr<framework::IGameAssets> gameAssets,
+    std::shared_ptr<game::GameDataStateController> gameDataStateController,
+    std::shared_ptr<platform::storage::IPlayerPrefs> playerPrefs)
+    : TavexBaseScreenPresenter(std::move(signalBus), std::move(logService)),
+      brambletDataStateController_(std::move(brambletDataStateController)),
+      brambletAgeConverter_(std::move(brambletAgeConverter)),
+      gameStateMachine_(std::move(gameStateMachine)),
+      thumbBramBluePrint_(std::move(thumbBramBluePrint)),
+      gameAssets_(std::move(gameAssets)),
+      gameDataStateController_(std::move(gameDataStateController)),
+      playerPrefs_(std::move(playerPrefs)) {}
+
+void HomeScreenPresenter::OnViewReady() {
+  TavexBaseScreenPresenter::OnViewReady();
+  HomeScreenView& view = RequireView();
+  if (view.btnPlay) {
+    listeners_.Add(
+        view.btnPlay->OnClick().AddListener(this, &HomeScreenPresenter::OnClickPlayHandler));
+  }
+}
+
+platform::Task<> HomeScreenPresenter::BindData() {
+  LoadThumbnail().Forget();
+  HomeScreenView& view = RequireView();
+  const bool shopOpen =
+      gameDataStateController_->CurrentGameplayStep() != game::GameplayStep::SelectFamily;
+  if (view.btnShop) view.btnShop->GetGameObject().SetActive(shopOpen);
+  if (view.btnDecor) view.btnDecor->GetGameObject().SetActive(shopOpen);
+  const game::BrambletData& pet = brambletDataStateController_->BrambletData();
+  if (view.txtMonth) view.txtMonth->SetText(brambletAgeConverter_->FormatAge(pet.Month));
+  if (view.sldHeaven) view.sldHeaven->SetValue(pet.HeavenPoint);
+  if (view.sldHell) view.sldHell->SetValue(pet.HellPoint);
+  return platform::CompletedTask();
+}
+
+platform::Task<> HomeScreenPresenter::LoadThumbnail() {
+  const auto self = shared_from_this();
+  // A skin without a row of its own (a gift's or a later shop item's) shows the default pet.
+  const game::ThumbBramRecord* record = nullptr;
+  if (playerPrefs_->HasKey(LastSkinKey)) {
+    record = thumbBramBluePrint_->TryGetValue(playerPrefs_->GetString(LastSkinKey, ""));
+  }
+  if (record == nullptr) record = &thumbBramBluePrint_->GetDataById(std::string(DefaultThumb));
+  const platform::storage::AssetHandle handle =
+      gameAssets_->LoadAssetAsync<platform::ui::Sprite>(record->ImageAddress);
+  if (!handle.IsValid()) co_return;
+  co_await handle;
+  HomeScreenView* view = View();
+  if (view == nullptr || !view->thumbBram || !handle.Succeeded()) co_return;
+  view->thumbBram->SetSprite(handle.Result<platform::ui::Sprite>());
+}
+
+void HomeScreenPresenter::OnClickPlayHandler() {
+  CloseView();
+  gameStateMachine_->TransitionTo<flow::EvaluateNextGameState>();
+}
+
+}  // namespace game_screens::home
