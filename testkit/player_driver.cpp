@@ -195,11 +195,17 @@ void PlayerDriver::Type(std::string_view text) {
   Frames(1);
 }
 
-void PlayerDriver::Back() {
+void PlayerDriver::Erase(int count) {
+  for (int i = 0; i < count; ++i) Press(platform::input::KeyCode::Backspace);
+}
+
+void PlayerDriver::Back() { Press(platform::input::KeyCode::Escape); }
+
+void PlayerDriver::Press(platform::input::KeyCode key) {
   platform::input::Input& input = host_->GetInput();
-  input.PressKey(platform::input::KeyCode::Escape);
+  input.PressKey(key);
   Frames(1);
-  input.ReleaseKey(platform::input::KeyCode::Escape);
+  input.ReleaseKey(key);
   Frames(1);
 }
 
@@ -299,10 +305,13 @@ std::string PlayerDriver::Standing() const {
   std::string text = fmt::format("where the game stands (frame {}, {:.2f} s of game time):\n",
                                  loop.FrameCount(), loop.UnscaledTime());
   text.append(fmt::format("  scene: {}\n  screen: {}\n", ActiveScene(), CurrentScreen()));
-  const auto popups = OpenPopups();
-  text.append(fmt::format("  popups: {}\n", popups.empty()
-                                                ? std::string("none")
-                                                : fmt::format("{}", fmt::join(popups, ", "))));
+  auto list = [](const std::vector<std::string>& names) {
+    return names.empty() ? std::string("none") : fmt::format("{}", fmt::join(names, ", "));
+  };
+  std::vector<std::string> stack;
+  for (const auto& presenter : Stack()) stack.push_back(NameOf(*presenter));
+  text.append(
+      fmt::format("  screens, bottom first: {}\n  popups: {}\n", list(stack), list(OpenPopups())));
   text.append(fmt::format("  game state: {}\n", GameState()));
   const auto* events = platform::ui::EventSystem::Of(host_->GetRuntime());
   text.append(

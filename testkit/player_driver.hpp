@@ -13,6 +13,7 @@
 #include "platform/core/console.hpp"
 #include "platform/core/date_time.hpp"
 #include "platform/core/math.hpp"
+#include "platform/input/key_code.hpp"
 #include "platform/sdk/ad_outcome.hpp"
 #include "screenflow/screens/i_screen_presenter.hpp"
 #include "testkit/data_folder.hpp"
@@ -67,6 +68,8 @@ class PlayerDriver {
              int frames = kReachFrames);
   // Types into the focused input field (fails when none is focused).
   void Type(std::string_view text);
+  // Presses the backspace key `count` times.
+  void Erase(int count);
   // The device's back key.
   void Back();
 
@@ -107,6 +110,7 @@ class PlayerDriver {
  private:
   std::shared_ptr<void> Resolve(platform::TypeId type) const;
   void Start();
+  void Press(platform::input::KeyCode key);
   void Stop(bool save);
   // The presenters on the screen manager's stack, bottom first.
   std::vector<std::shared_ptr<screenflow::IScreenPresenter>> Stack() const;

@@ -121,6 +121,12 @@ Act Action(std::string_view line) {
   } else if (verb == "type") {
     std::string text = words.Rest();
     act = [text](PlayerDriver& d) { d.Type(text); };
+  } else if (verb == "erase") {
+    const double count = words.Number();
+    if (count < 1 || count != static_cast<int>(count)) {
+      throw std::invalid_argument("erase needs a number of characters of 1 or more");
+    }
+    act = [count = static_cast<int>(count)](PlayerDriver& d) { d.Erase(count); };
   } else if (verb == "back") {
     act = [](PlayerDriver& d) { d.Back(); };
   } else if (verb == "wait") {

@@ -23,7 +23,8 @@ class ScenarioError : public std::runtime_error {
 // ("Reconnect"). The lines:
 //   tap TARGET              hold TARGET            release
 //   swipe TARGET DX DY      (pixels; y up)         type TEXT (the rest of the line)
-//   back                    wait SECONDS           restart | kill (the game stops unsaved)
+//   erase N (backspaces)    back                   wait SECONDS
+//   restart                 kill (the game ends unsaved and starts again)
 //   network on|off          ads complete|skip|fail (how the following full-screen ads end)
 //   expect scene NAME | screen NAME | closed NAME | state NAME | shows TARGET
 // A screen is named by its presenter or its view; every expectation waits up to ten seconds of

@@ -29,11 +29,11 @@ TEST(Scenario, ReadsEveryActionAndNamesTheFirstLineThatIsNone) {
       "hold \"Hold me\"\n  release\r\n"
       "swipe List/Viewport 0 -400\n"
       "type Bramble the Brave\n"
-      "back\nwait 1.5\nnetwork off\nads skip\nrestart\nkill\n"
+      "erase 3\nback\nwait 1.5\nnetwork off\nads skip\nrestart\nkill\n"
       "expect scene 1.MainScene\nexpect screen ShopView\nexpect closed ShopView\n"
       "expect state GameHomeState\nexpect shows \"Reconnect\"\n",
       "s.play");
-  EXPECT_EQ(scenario.Size(), 17u);
+  EXPECT_EQ(scenario.Size(), 18u);
 
   const struct {
     const char* text;
@@ -47,6 +47,7 @@ TEST(Scenario, ReadsEveryActionAndNamesTheFirstLineThatIsNone) {
       {"wait -1\n", "wait needs seconds of 0 or more"},
       {"release now\n", "s.play:1: release now: 'now' is left over"},
       {"network maybe\n", "network takes on or off"},
+      {"erase 0.5\n", "erase needs a number of characters of 1 or more"},
       {"ads never\n", "ads takes complete, skip or fail, not 'never'"},
       {"expect popup X\n", "expect takes scene, screen, closed, state or shows, not 'popup'"},
       {"expect screen\n", "expect screen needs a name"},

@@ -96,11 +96,7 @@ TargetLookup FindTarget(platform::Engine& engine, const UiTarget& target,
   for (platform::GameObject* match : matches) {
     platform::Vector2 point;
     std::string problem = Reach(*match, target, screen, point);
-    if (problem.empty()) {
-      lookup.object = match;
-      lookup.point = point;
-      return lookup;
-    }
+    if (problem.empty()) return {match, point, {}};
     // A shown match explains more than a hidden one.
     const bool shown = match->ActiveInHierarchy();
     if (lookup.problem.empty() || (shown && !shownSeen)) {
