@@ -1,7 +1,12 @@
 #include "game_screens/home/home_screen_presenter.hpp"
 
+#include "game/utilities/inter_ads_placement.hpp"
+#include "game_screens/flow/decor/decor_screen_presenter.hpp"
+#include "game_screens/flow/shop/shop_view_presenter.hpp"
 #include "game_screens/flow/states/evaluate_next_game_state.hpp"
 #include "game_screens/flow/states/game_state_machine.hpp"
+#include "game_screens/flow/states/next_game_state_handler.hpp"
+#include "game_screens/transition/title_transition_presenter.hpp"
 #include "platform/ui/core/sprite.hpp"
 
 namespace game_screens::home {
@@ -15,7 +20,11 @@ HomeScreenPresenter::HomeScreenPresenter(
     std::shared_ptr<game::ThumbBramBluePrint> thumbBramBluePrint,
     std::shared_ptr<framework::IGameAssets> gameAssets,
     std::shared_ptr<game::GameDataStateController> gameDataStateController,
-    std::shared_ptr<platform::storage::IPlayerPrefs> playerPrefs)
+    std::shared_ptr<platform::storage::IPlayerPrefs> playerPrefs,
+    std::shared_ptr<screenflow::IScreenManager> screenManager,
+    std::shared_ptr<flow::NextGameStateHandler> nextGameStateHandler,
+    std::shared_ptr<metagame::TavexAdServiceWrapper> adServiceWrapper,
+    std::shared_ptr<transition::ITransitionManager> transitionManager)
     : TavexBaseScreenPresenter(std::move(signalBus), std::move(logService)),
       brambletDataStateController_(std::move(brambletDataStateController)),
       brambletAgeConverter_(std::move(brambletAgeConverter)),
@@ -23,7 +32,11 @@ HomeScreenPresenter::HomeScreenPresenter(
       thumbBramBluePrint_(std::move(thumbBramBluePrint)),
       gameAssets_(std::move(gameAssets)),
       gameDataStateController_(std::move(gameDataStateController)),
-      playerPrefs_(std::move(playerPrefs)) {}
+      playerPrefs_(std::move(playerPrefs)),
+      screenManager_(std::move(screenManager)),
+      nextGameStateHandler_(std::move(nextGameStateHandler)),
+      adServiceWrapper_(std::move(adServiceWrapper)),
+      transitionManager_(std::move(transitionManager)) {}
 
 void HomeScreenPresenter::OnViewReady() {
   TavexBaseScreenPresenter::OnViewReady();
@@ -31,6 +44,14 @@ void HomeScreenPresenter::OnViewReady() {
   if (view.btnPlay) {
     listeners_.Add(
         view.btnPlay->OnClick().AddListener(this, &HomeScreenPresenter::OnClickPlayHandler));
+  }
+  if (view.btnShop) {
+    listeners_.Add(
+        view.btnShop->OnClick().AddListener(this, &HomeScreenPresenter::OnClickShopHandler));
+  }
+  if (view.btnDecor) {
+    listeners_.Add(
+        view.btnDecor->OnClick().AddListener(this, &HomeScreenPresenter::OnClickDecorHandler));
   }
 }
 
@@ -68,6 +89,38 @@ platform::Task<> HomeScreenPresenter::LoadThumbnail() {
 void HomeScreenPresenter::OnClickPlayHandler() {
   CloseView();
   gameStateMachine_->TransitionTo<flow::EvaluateNextGameState>();
+}
+
+void HomeScreenPresenter::OnClickShopHandler() {
+  LeaveFor(game::InterAdsPlacement::BtnShop, /*decor=*/false);
+}
+
+void HomeScreenPresenter::OnClickDecorHandler() {
+  LeaveFor(game::InterAdsPlacement::BtnDecor, /*decor=*/true);
+}
+
+void HomeScreenPresenter::LeaveFor(std::string_view placement, bool decor) {
+  CloseView();
+  // Shown or not, the interstitial's end leads on.
+  adServiceWrapper_->ShowInterstitialAd(
+      std::string(placement),
+      [self = std::static_pointer_cast<HomeScreenPresenter>(shared_from_this()), decor](bool) {
+        self->OpenBehindTitle(decor).Forget();
+      });
+}
+
+platform::Task<> HomeScreenPresenter::OpenBehindTitle(bool decor) {
+  const auto self = shared_from_this();
+  co_await transitionManager_->ShowTransition<transition::TitleTransitionPresenter>();
+  if (decor) {
+    screenManager_->OpenScreen<flow::DecorScreenPresenter>().Forget();
+    nextGameStateHandler_->SetActiveSubContext(false, true, false, true, false);
+    transitionManager_->HideTransition().Forget();
+  } else {
+    nextGameStateHandler_->SetActiveSubContext(false, true, true, false, false);
+    transitionManager_->HideTransition().Forget();
+    screenManager_->OpenScreen<flow::ShopViewPresenter>().Forget();
+  }
 }
 
 }  // namespace game_screens::home

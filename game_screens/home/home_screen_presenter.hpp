@@ -8,19 +8,24 @@
 #include "game/data/game_data_state_controller.hpp"
 #include "game/utilities/bramblet_age_converter.hpp"
 #include "game_screens/home/home_screen_view.hpp"
+#include "game_screens/transition/i_transition_manager.hpp"
+#include "metagame/ads/tavex_ad_service_wrapper.hpp"
 #include "metagame/presenters/tavex_base_screen_presenter.hpp"
 #include "platform/core/composite_disposable.hpp"
 #include "platform/storage/player_prefs.hpp"
+#include "screenflow/screens/i_screen_manager.hpp"
 #include "screenflow/views/screen_info_attribute.hpp"
 
 namespace game_screens::flow {
 class GameStateMachine;
-}
+class NextGameStateHandler;
+}  // namespace game_screens::flow
 
 namespace game_screens::home {
 
 // The home between levels and running events: every opening shows the records as they are then
-// (age, meters as stored, the thumbnail of the skin worn); Play continues the game's cycle.
+// (age, meters as stored, the thumbnail of the skin worn); Play continues the game's cycle, Shop
+// and Decor open their screens behind the title transition after an interstitial.
 class HomeScreenPresenter final : public metagame::TavexBaseScreenPresenter<HomeScreenView> {
  public:
   static constexpr screenflow::ScreenInfoAttribute kScreenInfo{"HomeScreenView"};
@@ -31,7 +36,9 @@ class HomeScreenPresenter final : public metagame::TavexBaseScreenPresenter<Home
       platform::di::Deps<framework::SignalBus, framework::ILogService,
                          game::BrambletDataStateController, game::BrambletAgeConverter,
                          flow::GameStateMachine, game::ThumbBramBluePrint, framework::IGameAssets,
-                         game::GameDataStateController, platform::storage::IPlayerPrefs>;
+                         game::GameDataStateController, platform::storage::IPlayerPrefs,
+                         screenflow::IScreenManager, flow::NextGameStateHandler,
+                         metagame::TavexAdServiceWrapper, transition::ITransitionManager>;
 
   HomeScreenPresenter(
       std::shared_ptr<framework::SignalBus> signalBus,
@@ -42,7 +49,11 @@ class HomeScreenPresenter final : public metagame::TavexBaseScreenPresenter<Home
       std::shared_ptr<game::ThumbBramBluePrint> thumbBramBluePrint,
       std::shared_ptr<framework::IGameAssets> gameAssets,
       std::shared_ptr<game::GameDataStateController> gameDataStateController,
-      std::shared_ptr<platform::storage::IPlayerPrefs> playerPrefs);
+      std::shared_ptr<platform::storage::IPlayerPrefs> playerPrefs,
+      std::shared_ptr<screenflow::IScreenManager> screenManager,
+      std::shared_ptr<flow::NextGameStateHandler> nextGameStateHandler,
+      std::shared_ptr<metagame::TavexAdServiceWrapper> adServiceWrapper,
+      std::shared_ptr<transition::ITransitionManager> transitionManager);
 
   platform::Task<> BindData() override;
 
@@ -52,6 +63,12 @@ class HomeScreenPresenter final : public metagame::TavexBaseScreenPresenter<Home
  private:
   platform::Task<> LoadThumbnail();
   void OnClickPlayHandler();
+  void OnClickShopHandler();
+  void OnClickDecorHandler();
+  // Closes the home, shows the interstitial of `placement`, then opens the shop or the decor
+  // screen behind the title transition.
+  void LeaveFor(std::string_view placement, bool decor);
+  platform::Task<> OpenBehindTitle(bool decor);
 
   std::shared_ptr<game::BrambletDataStateController> brambletDataStateController_;
   std::shared_ptr<game::BrambletAgeConverter> brambletAgeConverter_;
@@ -60,6 +77,10 @@ class HomeScreenPresenter final : public metagame::TavexBaseScreenPresenter<Home
   std::shared_ptr<framework::IGameAssets> gameAssets_;
   std::shared_ptr<game::GameDataStateController> gameDataStateController_;
   std::shared_ptr<platform::storage::IPlayerPrefs> playerPrefs_;
+  std::shared_ptr<screenflow::IScreenManager> screenManager_;
+  std::shared_ptr<flow::NextGameStateHandler> nextGameStateHandler_;
+  std::shared_ptr<metagame::TavexAdServiceWrapper> adServiceWrapper_;
+  std::shared_ptr<transition::ITransitionManager> transitionManager_;
   platform::CompositeDisposable listeners_;
 };
 
