@@ -225,6 +225,11 @@ void PlayerDriver::SetOnline(bool online) {
                            : NetworkReachability::NotReachable);
 }
 
+bool PlayerDriver::AdOnScreen() const {
+  return host_->MaxAds()->ShownFullScreenAd().has_value() ||
+         host_->MobileAds()->ShownFullScreenAd().has_value();
+}
+
 // ---- where the game stands ----
 
 std::shared_ptr<void> PlayerDriver::Resolve(platform::TypeId type) const {

@@ -78,6 +78,8 @@ class PlayerDriver {
   // ("skipped"), or failing to show.
   void NextAdShows(platform::sdk::AdShowOutcome outcome);
   void SetOnline(bool online);
+  // A full-screen ad of either network is on screen.
+  bool AdOnScreen() const;
   // Quits the game (records saved) and starts it again over the same data folder.
   void Restart();
   // Ends the game at once, saving nothing, as when the process is killed, and starts it again.

@@ -8,6 +8,22 @@ PlayerDriver& DriverTest::Play() {
   return *game;
 }
 
+void DriverTest::Adopt(const std::string& name) {
+  game->WaitForScreen("SelectCharacteristicScreenView");
+  game->Tap(UiTarget::Text("Lovely & Caring"));
+  game->WaitForScreen("HomeScreenView");
+  game->Tap(UiTarget::Text("Play"));
+  game->WaitForScreen("SelectFamilyScreenView");
+  game->Tap(UiTarget::Path("SelectFamilyScreenView/FamilyLeft"));
+  game->WaitForScreen("NamingBrambletScreenView");
+  game->Tap(UiTarget::Path("NameInput"));
+  game->Erase(40);
+  game->Type(name);
+  game->Tap(UiTarget::Text("Done"));
+  game->WaitForState("GameHomeState");
+  game->WaitForTarget(UiTarget::Text("Shop"));
+}
+
 std::vector<std::string> DriverTest::ErrorLines() const {
   std::vector<std::string> lines;
   for (const auto& entry : game->Console().Entries()) {

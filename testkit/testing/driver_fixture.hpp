@@ -16,6 +16,9 @@ class DriverTest : public ::testing::Test {
  protected:
   PlayerDriver& Play();
 
+  // A new player's adoption, played to the home screen with the named pet.
+  void Adopt(const std::string& name = "Bramble");
+
   // Every error and exception line the console has had since the game last started.
   std::vector<std::string> ErrorLines() const;
 
