@@ -29,6 +29,12 @@
 #include "game_screens/flow/decor/decor_screen_view.hpp"
 #include "game_screens/flow/decor/object_in_decor_screen_view.hpp"
 #include "game_screens/flow/level/level_cutscene_view.hpp"
+#include "game_screens/flow/running/bramblet_view.hpp"
+#include "game_screens/flow/running/character_view.hpp"
+#include "game_screens/flow/running/path_follower.hpp"
+#include "game_screens/flow/running/path_follower_in_decor.hpp"
+#include "game_screens/flow/running/running_view.hpp"
+#include "game_screens/flow/running/trivia_running_event_view.hpp"
 #include "game_screens/flow/scopes/game_lifetime_scope.hpp"
 #include "game_screens/flow/scopes/loading_scene_scope.hpp"
 #include "game_screens/flow/scopes/main_scene_scope.hpp"
@@ -57,6 +63,12 @@
 #include "game_screens/overlay/root_overlay_ui.hpp"
 #include "game_screens/overlay/root_ui_overlay_effect.hpp"
 #include "game_screens/overlay/screen_position_view.hpp"
+#include "game_screens/running/answer_item_view.hpp"
+#include "game_screens/running/invisible_background.hpp"
+#include "game_screens/running/multiple_choice_trivia_popup_view.hpp"
+#include "game_screens/running/personality_test_trivia_popup_view.hpp"
+#include "game_screens/running/reveal_fact_popup_view.hpp"
+#include "game_screens/running/running_bramblet_screen_view.hpp"
 #include "game_screens/transition/simple_transition_view.hpp"
 #include "game_screens/transition/text_transition_view.hpp"
 #include "game_screens/transition/title_transition_view.hpp"
@@ -81,6 +93,18 @@ void RegisterGameScreensComponents(platform::ComponentRegistry& registry,
   registry.Register<UIDelayAppear>();
   registry.Register<flow::GameLifetimeScope>();
   registry.Register<flow::LoadingSceneScope>();
+  registry.Register<flow::RunningView>();
+  registry.Register<flow::BrambletView>();
+  registry.Register<flow::CharacterView>();
+  registry.Register<flow::PathFollower>();
+  registry.Register<flow::PathFollowerInDecor>();
+  registry.Register<flow::TriviaRunningEventView>();
+  registry.Register<running::RunningBrambletScreenView>();
+  registry.Register<running::AnswerItemView>();
+  registry.Register<running::InvisibleBackground>();
+  registry.Register<running::MultipleChoiceTriviaPopupView>();
+  registry.Register<running::PersonalityTestTriviaPopupView>();
+  registry.Register<running::RevealFactPopupView>();
   registry.Register<flow::MainSceneScope>();
   registry.Register<flow::NextGameStateHandler>();
   registry.Register<flow::LevelCutsceneView>();

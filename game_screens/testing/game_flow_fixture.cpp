@@ -61,6 +61,18 @@ GameFlowTest::GameFlowTest() {
     builder.Register<metagame::SorvikAnalyticEventFactory>(Lifetime::Singleton)
         .AsImplementedInterfaces();
     builder.Register<metagame::SorvikAnalyticHandler>(Lifetime::Singleton).AsSelf();
+    // The running event's tables and the popups' queue.
+    MetaCoreScope::Table<game::MiscParamBlueprint>(
+        builder, ContentText("Resources/BlueprintData/Gameplay/MiscParam.csv"));
+    MetaCoreScope::Table<game::MultipleChoiceTriviaDataBlueprint>(
+        builder,
+        ContentText("Resources/BlueprintData/Gameplay/Trivia/MultipleChoiceTriviaData.csv"));
+    MetaCoreScope::Table<game::PersonalityTestTriviaDataBlueprint>(
+        builder,
+        ContentText("Resources/BlueprintData/Gameplay/Trivia/PersonalityTestTriviaData.csv"));
+    MetaCoreScope::Table<game::GiftDataBluePrint>(
+        builder, ContentText("Resources/BlueprintData/Gameplay/Trivia/GiftData.csv"));
+    screenflow::GameQueueActionKovix::RegisterGameQueueActionService(builder);
   };
   Boot();
 }

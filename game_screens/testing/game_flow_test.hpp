@@ -9,9 +9,14 @@
 #include "framework/data/handle_local_user_data_services.hpp"
 #include "framework/data/user_data_loaded_signal.hpp"
 #include "framework/di/reflection_extensions.hpp"
+#include "game/blueprints/gift_data_blue_print.hpp"
 #include "game/blueprints/level_data_blueprint.hpp"
+#include "game/blueprints/misc_param_blueprint.hpp"
+#include "game/blueprints/multiple_choice_trivia_data_blueprint.hpp"
+#include "game/blueprints/personality_test_trivia_data_blueprint.hpp"
 #include "game/data/game_records.hpp"
 #include "game/signals/game_signals_kovix.hpp"
+#include "game_screens/flow/running/running_bramblet_map_manager.hpp"
 #include "game_screens/flow/states/game_state_machine.hpp"
 #include "game_screens/flow/states/next_game_state_handler.hpp"
 #include "game_screens/testing/game_screens_test.hpp"
@@ -56,6 +61,7 @@ class GameFlowTest : public GameScreensTest {
   }
 
   struct Platform {
+    std::shared_ptr<platform::SeededRandom> random = std::make_shared<platform::SeededRandom>(7);
     std::shared_ptr<platform::ManualSystemClock> clock =
         std::make_shared<platform::ManualSystemClock>();
     std::shared_ptr<services::testing::MemoryPlayerPrefs> prefs =
@@ -71,7 +77,6 @@ class GameFlowTest : public GameScreensTest {
         std::make_shared<metagame::testing::RecordingAdPolicy>();
     std::shared_ptr<services::testing::RecordingAnalytics> analytics =
         std::make_shared<services::testing::RecordingAnalytics>();
-    std::shared_ptr<platform::SeededRandom> random = std::make_shared<platform::SeededRandom>(20);
   } meta;
   // What the player touches, fed as the desktop front end would.
   platform::input::Input input{loop};

@@ -13,10 +13,13 @@
 #include "game/shop/cosmetic_prefs.hpp"
 #include "game/utilities/bramblet_age_converter.hpp"
 #include "game/utilities/dialog_content_converter.hpp"
+#include "game/vfx/vfx_manager.hpp"
 #include "game_screens/flow/adoption/adopt_bramblet_installer.hpp"
 #include "game_screens/flow/connection/check_i_internet_service.hpp"
 #include "game_screens/flow/decor/decor_manager.hpp"
 #include "game_screens/flow/level/level_manager.hpp"
+#include "game_screens/flow/running/bramblet_manager.hpp"
+#include "game_screens/flow/running/running_bramblet_installer.hpp"
 #include "game_screens/flow/shop/shop_manager.hpp"
 #include "game_screens/flow/states/game_state_machine.hpp"
 #include "game_screens/flow/states/game_states.hpp"
@@ -74,9 +77,11 @@ void MainSceneScope::Configure(platform::di::ContainerBuilder& builder) {
   KovixExtensions::AsInterfacesAndSelf(
       builder.Register<CheckIInternetService>(Lifetime::Singleton));
   // 8. The effects manager (self).
+  builder.Register<game::VFXManager>(Lifetime::Singleton).AsSelf();
   // 9. The level manager (self).
   builder.Register<LevelManager>(Lifetime::Singleton).AsSelf();
   // 10. The pet manager (self).
+  builder.Register<BrambletManager>(Lifetime::Singleton).AsSelf();
   // 11. The scene's context switcher.
   KovixExtensions::RegisterComponentInHierarchy<NextGameStateHandler>(builder, Lifetime::Singleton);
   // The pet's cosmetic preferences, read by the shop, the decor and the context switcher.
@@ -97,6 +102,7 @@ void MainSceneScope::Configure(platform::di::ContainerBuilder& builder) {
   KovixExtensions::AsInterfacesAndSelf(
       builder.Register<game::GameDataStateController>(Lifetime::Singleton));
   // 15. The running event's installer, with `runningView`.
+  RunningBrambletInstaller::RunningBrambletaInstaller(builder, runningView.Get());
   // 16. The speech bubbles.
   overlay::DialogSystemInstaller::DialogInstaller(builder);
   // The mini-games' managers: their screens take them; registered before the machine so they

@@ -14,6 +14,7 @@
 #include "game_screens/flow/adoption/selected_family_state.hpp"
 #include "game_screens/flow/states/bad_cut_scene_state.hpp"
 #include "game_screens/flow/states/create_character_state.hpp"
+#include "game_screens/flow/states/end_running_state.hpp"
 #include "game_screens/flow/states/evaluate_next_action_state.hpp"
 #include "game_screens/flow/states/evaluate_next_game_state.hpp"
 #include "game_screens/flow/states/game_end_state.hpp"
@@ -25,8 +26,10 @@
 #include "game_screens/flow/states/loop_cut_scene_state.hpp"
 #include "game_screens/flow/states/outro_cut_scene_state.hpp"
 #include "game_screens/flow/states/pre_cut_scene_state.hpp"
+#include "game_screens/flow/states/prepare_view_running_state.hpp"
 #include "game_screens/flow/states/running_bramblet_state.hpp"
 #include "game_screens/flow/states/select_family_state.hpp"
+#include "game_screens/flow/states/start_running_state.hpp"
 
 namespace game_screens::flow {
 namespace {
@@ -39,7 +42,8 @@ using GameStateTypes = platform::di::Types<
     HybridCutSceneState, OutroCutSceneState, IntroAdoptState, LoopSelectCharacteristicState,
     SelectedCharacteristicState, BaseSelectFamilyState, IntroSelectFamilyState,
     LoopSelectFamilyState, SelectedFamilyLeftState, SelectedFamilyRightState, SelectedFamilyState,
-    LoopNamingBrambletState, NamingSucceedState>;
+    LoopNamingBrambletState, NamingSucceedState, PrepareViewRunningState, StartRunningState,
+    EndRunningState>;
 
 }  // namespace
 
