@@ -47,6 +47,7 @@
 #include "game_screens/flow/shop/shop_item_view.hpp"
 #include "game_screens/flow/shop/shop_view.hpp"
 #include "game_screens/flow/states/next_game_state_handler.hpp"
+#include "game_screens/home/currency_top_bar_view.hpp"
 #include "game_screens/home/home_screen_view.hpp"
 #include "game_screens/level_complete/level_complete_screen_view.hpp"
 #include "game_screens/level_complete/pendulum_view.hpp"
@@ -143,6 +144,7 @@ void RegisterGameScreensComponents(platform::ComponentRegistry& registry,
   registry.Register<adoption::SelectFamilyScreenView>();
   registry.Register<adoption::NamingBrambletScreenView>();
   registry.Register<home::HomeScreenView>();
+  registry.Register<home::CurrencyTopBarView>();
   registry.Register<option::SelectableOptionScreenView>();
   registry.Register<option::SelectableOptionView>();
   registry.Register<level_complete::PendulumView>();
