@@ -37,7 +37,8 @@ class Words {
       return target;
     }
     const std::string_view word = Word();
-    if (word.empty()) throw std::invalid_argument("a path or a \"text\" is missing");
+    if (word.empty()) throw std::invalid_argument("a path, a \"text\" or screen is missing");
+    if (word == "screen") return UiTarget::Screen();
     return UiTarget::Path(std::string(word));
   }
   double Number() {

@@ -19,8 +19,8 @@ class ScenarioError : public std::runtime_error {
 };
 
 // A play-through written as text, one action a line; "#" starts a comment, blank lines are
-// skipped. A target is an object's path (Panel/Reconnect) or a text on screen in double quotes
-// ("Reconnect"). The lines:
+// skipped. A target is an object's path (Panel/Reconnect), a text on screen in double quotes
+// ("Reconnect") or `screen` (its centre, for what reads raw touches). The lines:
 //   tap TARGET              hold TARGET            release
 //   swipe TARGET DX DY      (pixels; y up)         type TEXT (the rest of the line)
 //   erase N (backspaces)    back                   wait SECONDS

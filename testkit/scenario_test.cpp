@@ -26,20 +26,20 @@ TEST(Scenario, ReadsEveryActionAndNamesTheFirstLineThatIsNone) {
       "# a comment\n\n"
       "tap Panel/Reconnect   # a path\n"
       "tap \"Play # now\"\n"
-      "hold \"Hold me\"\n  release\r\n"
+      "hold \"Hold me\"\n  release\r\nhold screen\nrelease\n"
       "swipe List/Viewport 0 -400\n"
       "type Bramble the Brave\n"
       "erase 3\nback\nwait 1.5\nnetwork off\nads skip\nrestart\nkill\n"
       "expect scene 1.MainScene\nexpect screen ShopView\nexpect closed ShopView\n"
       "expect state GameHomeState\nexpect shows \"Reconnect\"\n",
       "s.play");
-  EXPECT_EQ(scenario.Size(), 18u);
+  EXPECT_EQ(scenario.Size(), 20u);
 
   const struct {
     const char* text;
     const char* error;
   } cases[] = {
-      {"tap\n", "s.play:1: tap: a path or a \"text\" is missing"},
+      {"tap\n", "s.play:1: tap: a path, a \"text\" or screen is missing"},
       {"\n# fine\njump Panel\n", "s.play:3: jump Panel: there is no action 'jump'"},
       {"tap \"Reconnect\n", "s.play:1: tap \"Reconnect: the text's quote is open"},
       {"swipe Panel 10\n", "s.play:1: swipe Panel 10: a number is expected, not ''"},

@@ -34,7 +34,7 @@ bool EndsWithPath(const platform::GameObject& object, const std::vector<std::str
 
 bool Matches(const platform::GameObject& object, const UiTarget& target,
              const std::vector<std::string_view>& names) {
-  if (target.kind == UiTarget::Kind::Path) return EndsWithPath(object, names);
+  if (target.kind != UiTarget::Kind::Text) return EndsWithPath(object, names);
   const auto* text = object.GetComponent<platform::ui::Text>();
   return text != nullptr && text->GetText() == target.name;
 }
@@ -74,6 +74,7 @@ std::string Reach(platform::GameObject& object, const UiTarget& target, platform
 std::string UiTarget::Describe() const { return kind == Kind::Text ? "\"" + name + "\"" : name; }
 
 std::vector<platform::GameObject*> FindMatches(platform::Engine& engine, const UiTarget& target) {
+  if (target.kind == UiTarget::Kind::Screen) return {};
   const auto names = NamesFromLast(target.name);
   std::vector<platform::GameObject*> found;
   engine.Scenes().ForEachSearchedScene([&](const platform::Scene& scene) {
@@ -87,6 +88,7 @@ std::vector<platform::GameObject*> FindMatches(platform::Engine& engine, const U
 TargetLookup FindTarget(platform::Engine& engine, const UiTarget& target,
                         platform::Vector2 screen) {
   TargetLookup lookup;
+  if (target.kind == UiTarget::Kind::Screen) return {nullptr, {screen.x / 2, screen.y / 2}, {}};
   const auto matches = FindMatches(engine, target);
   if (matches.empty()) {
     lookup.problem = "there is no such object";

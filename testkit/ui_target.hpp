@@ -11,14 +11,16 @@
 namespace testkit {
 
 // What a player points at: an object by its hierarchy path ("Panel/Reconnect": the object named
-// Reconnect whose parent is Panel, wherever that sits), or a text on screen, by its exact words.
+// Reconnect whose parent is Panel, wherever that sits), a text on screen, by its exact words, or
+// the screen itself (its centre, whatever is there: what reads raw touches).
 struct UiTarget {
-  enum class Kind { Path, Text };
+  enum class Kind { Path, Text, Screen };
   Kind kind = Kind::Path;
   std::string name;
 
   static UiTarget Path(std::string path) { return {Kind::Path, std::move(path)}; }
   static UiTarget Text(std::string text) { return {Kind::Text, std::move(text)}; }
+  static UiTarget Screen() { return {Kind::Screen, "the screen"}; }
   // How a failure names it: the path as written, a text in double quotes.
   std::string Describe() const;
 };
