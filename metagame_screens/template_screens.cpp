@@ -1,10 +1,14 @@
 #include "metagame_screens/template_screens.hpp"
 
+#include "metagame_screens/collection/tabbed/tavex_collection_screen_presenter.hpp"
+#include "metagame_screens/collection/tavex_new_collection_screen_presenter.hpp"
 #include "metagame_screens/end_game/tavex_lose_screen_presenter.hpp"
 #include "metagame_screens/end_game/tavex_win_screen_presenter.hpp"
 #include "metagame_screens/home/tavex_gameplay_screen_presenter.hpp"
 #include "metagame_screens/home/tavex_home_simple_screen_presenter.hpp"
 #include "metagame_screens/home/tavex_home_tap_to_play_screen_presenter.hpp"
+#include "metagame_screens/purchase/tavex_remove_ad_popup_presenter.hpp"
+#include "metagame_screens/purchase/tavex_start_pack_screen_presenter.hpp"
 #include "metagame_screens/rate/tavex_rate_game_popup_presenter.hpp"
 #include "metagame_screens/settings/tavex_blend_button_setting_popup_presenter.hpp"
 #include "metagame_screens/settings/tavex_setting_popup_presenter.hpp"
@@ -33,6 +37,8 @@ void ListTemplateScreens(screenflow::ScreenPresenterRegistry& registry) {
                     TavexSuggestPopupPresenter, TavexHomeSimpleScreenPresenter,
                     TavexHomeTapToPlayScreenPresenter, TavexGameplayScreenPresenter,
                     TavexWinScreenPresenter, TavexLoseScreenPresenter>();
+  registry.Register<TavexNewCollectionScreenPresenter, TavexRemoveAdPopupPresenter,
+                    TavexStartPackScreenPresenter, tabbed::TavexCollectionScreenPresenter>();
 }
 
 }  // namespace metagame_screens

@@ -8,10 +8,12 @@ namespace game_screens::home {
 void CurrencyTopBarView::Awake() {
   screenManager =
       framework::DIExtensions::GetCurrentContainer()->Resolve<screenflow::IScreenManager>();
-  if (btnSetting) btnSetting->OnClick().AddListener(this, &CurrencyTopBarView::OnClickSetting);
+  if (btnSetting) {
+    btnSetting->OnClick().AddListener(this, &CurrencyTopBarView::OnClickSettingHandler);
+  }
 }
 
-void CurrencyTopBarView::OnClickSetting() {
+void CurrencyTopBarView::OnClickSettingHandler() {
   screenManager->OpenScreen<flow::SettingPopupViewPresenter>().Forget();
 }
 

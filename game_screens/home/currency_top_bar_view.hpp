@@ -10,15 +10,15 @@
 
 namespace game_screens::home {
 
-// The top bar of a screen layout: its settings button opens the settings popup. The screen
-// manager is the current scene's, taken when the bar is created.
+// The settings button of a screen's top bar: opens the settings popup.
 class CurrencyTopBarView final : public platform::Component {
  public:
   void Awake() override;
 
  private:
   friend constexpr auto PlatformReflectFields(platform::ReflectTag<CurrencyTopBarView>);
-  void OnClickSetting();
+
+  void OnClickSettingHandler();
 
   platform::Ref<platform::ui::Button> btnSetting;
   std::shared_ptr<screenflow::IScreenManager> screenManager;

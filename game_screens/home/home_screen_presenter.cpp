@@ -6,6 +6,7 @@
 #include "game_screens/flow/states/evaluate_next_game_state.hpp"
 #include "game_screens/flow/states/game_state_machine.hpp"
 #include "game_screens/flow/states/next_game_state_handler.hpp"
+#include "game_screens/transition/i_transition_manager.hpp"
 #include "game_screens/transition/title_transition_presenter.hpp"
 #include "platform/ui/core/sprite.hpp"
 
@@ -17,26 +18,26 @@ HomeScreenPresenter::HomeScreenPresenter(
     std::shared_ptr<game::BrambletDataStateController> brambletDataStateController,
     std::shared_ptr<game::BrambletAgeConverter> brambletAgeConverter,
     std::shared_ptr<flow::GameStateMachine> gameStateMachine,
-    std::shared_ptr<game::ThumbBramBluePrint> thumbBramBluePrint,
-    std::shared_ptr<framework::IGameAssets> gameAssets,
-    std::shared_ptr<game::GameDataStateController> gameDataStateController,
-    std::shared_ptr<platform::storage::IPlayerPrefs> playerPrefs,
     std::shared_ptr<screenflow::IScreenManager> screenManager,
     std::shared_ptr<flow::NextGameStateHandler> nextGameStateHandler,
     std::shared_ptr<metagame::TavexAdServiceWrapper> adServiceWrapper,
-    std::shared_ptr<transition::ITransitionManager> transitionManager)
+    std::shared_ptr<game::ThumbBramBluePrint> thumbBramBluePrint,
+    std::shared_ptr<framework::IGameAssets> gameAssets,
+    std::shared_ptr<transition::ITransitionManager> transitionManager,
+    std::shared_ptr<game::GameDataStateController> gameDataStateController,
+    std::shared_ptr<platform::storage::IPlayerPrefs> playerPrefs)
     : TavexBaseScreenPresenter(std::move(signalBus), std::move(logService)),
       brambletDataStateController_(std::move(brambletDataStateController)),
       brambletAgeConverter_(std::move(brambletAgeConverter)),
       gameStateMachine_(std::move(gameStateMachine)),
-      thumbBramBluePrint_(std::move(thumbBramBluePrint)),
-      gameAssets_(std::move(gameAssets)),
-      gameDataStateController_(std::move(gameDataStateController)),
-      playerPrefs_(std::move(playerPrefs)),
       screenManager_(std::move(screenManager)),
       nextGameStateHandler_(std::move(nextGameStateHandler)),
       adServiceWrapper_(std::move(adServiceWrapper)),
-      transitionManager_(std::move(transitionManager)) {}
+      thumbBramBluePrint_(std::move(thumbBramBluePrint)),
+      gameAssets_(std::move(gameAssets)),
+      transitionManager_(std::move(transitionManager)),
+      gameDataStateController_(std::move(gameDataStateController)),
+      playerPrefs_(std::move(playerPrefs)) {}
 
 void HomeScreenPresenter::OnViewReady() {
   TavexBaseScreenPresenter::OnViewReady();
@@ -92,35 +93,34 @@ void HomeScreenPresenter::OnClickPlayHandler() {
 }
 
 void HomeScreenPresenter::OnClickShopHandler() {
-  LeaveFor(game::InterAdsPlacement::BtnShop, /*decor=*/false);
-}
-
-void HomeScreenPresenter::OnClickDecorHandler() {
-  LeaveFor(game::InterAdsPlacement::BtnDecor, /*decor=*/true);
-}
-
-void HomeScreenPresenter::LeaveFor(std::string_view placement, bool decor) {
-  CloseView();
-  // Shown or not, the interstitial's end leads on.
-  adServiceWrapper_->ShowInterstitialAd(
-      std::string(placement),
-      [self = std::static_pointer_cast<HomeScreenPresenter>(shared_from_this()), decor](bool) {
-        self->OpenBehindTitle(decor).Forget();
-      });
-}
-
-platform::Task<> HomeScreenPresenter::OpenBehindTitle(bool decor) {
-  const auto self = shared_from_this();
-  co_await transitionManager_->ShowTransition<transition::TitleTransitionPresenter>();
-  if (decor) {
-    screenManager_->OpenScreen<flow::DecorScreenPresenter>().Forget();
-    nextGameStateHandler_->SetActiveSubContext(false, true, false, true, false);
-    transitionManager_->HideTransition().Forget();
-  } else {
+  LeaveThroughTransition(game::InterAdsPlacement::BtnShop, [this] {
     nextGameStateHandler_->SetActiveSubContext(false, true, true, false, false);
     transitionManager_->HideTransition().Forget();
     screenManager_->OpenScreen<flow::ShopViewPresenter>().Forget();
-  }
+  });
+}
+
+void HomeScreenPresenter::OnClickDecorHandler() {
+  LeaveThroughTransition(game::InterAdsPlacement::BtnDecor, [this] {
+    screenManager_->OpenScreen<flow::DecorScreenPresenter>().Forget();
+    nextGameStateHandler_->SetActiveSubContext(false, true, false, true, false);
+    transitionManager_->HideTransition().Forget();
+  });
+}
+
+void HomeScreenPresenter::LeaveThroughTransition(std::string_view placement,
+                                                 std::function<void()> whenCovered) {
+  CloseView();
+  adServiceWrapper_->ShowInterstitialAd(
+      std::string(placement),
+      [self = std::static_pointer_cast<HomeScreenPresenter>(shared_from_this()),
+       whenCovered = std::move(whenCovered)](bool) { self->CoverThen(whenCovered).Forget(); });
+}
+
+platform::Task<> HomeScreenPresenter::CoverThen(std::function<void()> whenCovered) {
+  const auto self = shared_from_this();
+  co_await transitionManager_->ShowTransition<transition::TitleTransitionPresenter>();
+  whenCovered();
 }
 
 }  // namespace game_screens::home

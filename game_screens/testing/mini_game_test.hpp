@@ -22,6 +22,8 @@ class MiniGameTest : public GameFlowTest {
   void PlayLevelUntilItsIntroEnds(int level) {
     Resolve<game::GameDataState>()->CurrentGameplayStep = game::GameplayStep::Cutscene;
     LoadMain();
+    // As a player does: Play once the home screen has opened.
+    loop.RunFor(1);
     Resolve<metagame::TavexLevelDataController>()->SelectLevel(level);
     Machine().TransitionTo<flow::EvaluateNextGameState>();
     loop.RunUntil([&] { return CurrentState() == "IntroCutSceneState"; }, 300);
