@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/storage/player_prefs.hpp"
 #include "testkit/testing/driver_fixture.hpp"
 
 namespace testkit {
@@ -18,16 +17,6 @@ class DecorPlayTest : public testing::DriverTest {
     const auto beds = FindMatches(game->Host().GetEngine(), UiTarget::Path("Decor/DecorBed"));
     return !beds.empty() && beds.front()->ActiveSelf();
   }
-  std::string Pref(const std::string& key) {
-    auto prefs = game->Resolve<platform::storage::IPlayerPrefs>();
-    return prefs->HasKey(key) ? prefs->GetString(key, "") : "(absent)";
-  }
-  void TapTheBedForAnAd() {
-    game->Tap(UiTarget::Path("Decor0/Button"));
-    game->WaitUntil("a rewarded ad to show", [&] { return game->AdOnScreen(); });
-    game->WaitUntil("the ad to end", [&] { return !game->AdOnScreen(); });
-    game->Frames(2);
-  }
 };
 
 TEST_F(DecorPlayTest, AWatchedAdUnlocksTheBedForGoodAndASkippedOneDoesNot) {
@@ -38,12 +27,12 @@ TEST_F(DecorPlayTest, AWatchedAdUnlocksTheBedForGoodAndASkippedOneDoesNot) {
   EXPECT_FALSE(BedShown());
 
   play.NextAdShows(platform::sdk::AdShowOutcome::Skip());
-  TapTheBedForAnAd();
+  TapForAnAd(UiTarget::Path("Decor0/Button"));
   EXPECT_EQ(Pref("Item_DecorBed"), "(absent)");
   EXPECT_FALSE(BedShown());
 
   play.NextAdShows(platform::sdk::AdShowOutcome::Complete());
-  TapTheBedForAnAd();
+  TapForAnAd(UiTarget::Path("Decor0/Button"));
   EXPECT_EQ(Pref("Item_DecorBed"), "DecorBed");
   EXPECT_TRUE(BedShown());
   play.WaitForTarget(UiTarget::Text("Selected"));

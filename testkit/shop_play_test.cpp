@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "metagame/controllers/tavex_inventory_data_controller.hpp"
-#include "platform/storage/player_prefs.hpp"
 #include "testkit/testing/driver_fixture.hpp"
 
 namespace testkit {
@@ -14,10 +13,6 @@ class ShopPlayTest : public testing::DriverTest {
  protected:
   ShopPlayTest() { options.ads = platform::sdk::AdsMode::Fill; }
 
-  std::string Pref(const std::string& key) {
-    auto prefs = game->Resolve<platform::storage::IPlayerPrefs>();
-    return prefs->HasKey(key) ? prefs->GetString(key, "") : "(absent)";
-  }
   int Coins() {
     return game->Resolve<metagame::TavexInventoryDataController>()->GetCurrencyValue("Coin");
   }
@@ -25,13 +20,6 @@ class ShopPlayTest : public testing::DriverTest {
     game->Tap(UiTarget::Text("Shop"));
     game->WaitForScreen("ShopView");
     game->Tap(UiTarget::Text("Items"));
-  }
-  // Taps a "GET" (an item for an ad) and waits until that ad has come and gone.
-  void GetForAnAd() {
-    game->Tap(UiTarget::Text("GET"));
-    game->WaitUntil("a rewarded ad to show", [&] { return game->AdOnScreen(); });
-    game->WaitUntil("the ad to end", [&] { return !game->AdOnScreen(); });
-    game->Frames(2);
   }
 };
 
@@ -66,7 +54,7 @@ TEST_F(ShopPlayTest, AnAdItemIsOwnedOnlyWhenItsAdIsWatchedToTheEnd) {
   OpenItems();
   const std::string firstAdItem = "ItemGlasses";  // the first cell that shows "GET"
   play.NextAdShows(platform::sdk::AdShowOutcome::Skip());
-  GetForAnAd();
+  TapForAnAd(UiTarget::Text("GET"));
   EXPECT_EQ(Pref("ItemOwned_" + firstAdItem), "(absent)") << "skipped";
 
   play.NextAdShows(platform::sdk::AdShowOutcome::DisplayFail());
@@ -76,7 +64,7 @@ TEST_F(ShopPlayTest, AnAdItemIsOwnedOnlyWhenItsAdIsWatchedToTheEnd) {
   EXPECT_EQ(Pref("ItemOwned_" + firstAdItem), "(absent)") << "failed to show";
 
   play.NextAdShows(platform::sdk::AdShowOutcome::Complete());
-  GetForAnAd();
+  TapForAnAd(UiTarget::Text("GET"));
   EXPECT_EQ(Pref("ItemOwned_" + firstAdItem), firstAdItem) << "watched";
   EXPECT_EQ(play.CurrentScreen(), "ShopViewPresenter");
 }

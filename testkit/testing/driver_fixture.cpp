@@ -1,5 +1,7 @@
 #include "testkit/testing/driver_fixture.hpp"
 
+#include "platform/storage/player_prefs.hpp"
+
 namespace testkit::testing {
 
 PlayerDriver& DriverTest::Play() {
@@ -22,6 +24,18 @@ void DriverTest::Adopt(const std::string& name) {
   game->Tap(UiTarget::Text("Done"));
   game->WaitForState("GameHomeState");
   game->WaitForTarget(UiTarget::Text("Shop"));
+}
+
+void DriverTest::TapForAnAd(const UiTarget& target) {
+  game->Tap(target);
+  game->WaitUntil("a rewarded ad to show", [&] { return game->AdOnScreen(); });
+  game->WaitUntil("the ad to end", [&] { return !game->AdOnScreen(); });
+  game->Frames(2);
+}
+
+std::string DriverTest::Pref(const std::string& key) {
+  auto prefs = game->Resolve<platform::storage::IPlayerPrefs>();
+  return prefs->HasKey(key) ? prefs->GetString(key, "") : "(absent)";
 }
 
 std::vector<std::string> DriverTest::ErrorLines() const {

@@ -19,6 +19,11 @@ class DriverTest : public ::testing::Test {
   // A new player's adoption, played to the home screen with the named pet.
   void Adopt(const std::string& name = "Bramble");
 
+  // Taps the target that asks for a rewarded ad and plays until that ad has come and gone.
+  void TapForAnAd(const UiTarget& target);
+  // A stored preference, "(absent)" when there is none.
+  std::string Pref(const std::string& key);
+
   // Every error and exception line the console has had since the game last started.
   std::vector<std::string> ErrorLines() const;
 
