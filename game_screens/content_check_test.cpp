@@ -24,6 +24,7 @@
 #include "metagame/blueprints/tavex_item_blueprint.hpp"
 #include "metagame/ui/flags/country_flags.hpp"
 #include "metagame/ui/tavex_ui_components.hpp"
+#include "metagame_screens/metagame_screens_discovered.hpp"
 #include "metagame_screens/template_screens.hpp"
 #include "platform/core/console.hpp"
 #include "platform/engine/catalogue_references.hpp"
@@ -96,6 +97,24 @@ TEST_F(ContentCheckTest, EveryGameTableReadsAndTheLevelTableNumbersItsLevels) {
   for (const auto& [level, row] : levels) {
     EXPECT_EQ(level, expected++) << "levels are numbered from 1 without gaps";
     EXPECT_GE(row.BonusMonth, 1) << level;
+  }
+}
+
+TEST_F(ContentCheckTest, TheMetagameScreensTablesReadAndTheirQuestIconsExist) {
+  framework::ReflectionExtensions::ForEachType(
+      metagame_screens::MetagameScreensBlueprints{}, [&]<class T>() {
+        const std::string path =
+            "Resources/BlueprintData/" + std::string(T::BlueprintReader.DataPath()) + ".csv";
+        T table;
+        EXPECT_NO_THROW(table.DeserializeFromCsv(Text(path)).Result()) << path;
+      });
+  metagame_screens::TavexQuestBlueprint quests;
+  quests.DeserializeFromCsv(Text("Resources/BlueprintData/TavexQuest.csv")).Result();
+  const auto index = platform::Json::parse(Text("catalogue.json"));
+  for (const auto& quest : quests.Values()) {
+    for (const auto& reward : quest.Rewards) {
+      EXPECT_TRUE(index.contains(reward->Image)) << quest.Id << ": " << reward->Image;
+    }
   }
 }
 

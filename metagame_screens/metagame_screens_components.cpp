@@ -9,6 +9,8 @@
 #include "metagame_screens/purchase/tavex_remove_ad_popup_view.hpp"
 #include "metagame_screens/purchase/tavex_remove_ads_bottom_bar_view.hpp"
 #include "metagame_screens/purchase/tavex_stater_pack_screen_view.hpp"
+#include "metagame_screens/quests/popup/tavex_quest_popup_view.hpp"
+#include "metagame_screens/quests/tavex_quest_notification_view.hpp"
 #include "platform/engine/component_fields_json.hpp"
 
 namespace metagame_screens {
@@ -29,6 +31,14 @@ void RegisterMetagameScreensComponents(platform::ComponentRegistry& registry) {
   registry.Register<tabbed::ItemCollectionAdapter>();
   // Its simple name is the collection screen's cell view's.
   registry.Register<tabbed::ItemCollectionItemView>("TabbedItemCollectionItemView");
+  registry.Register<TavexQuestNotificationView>();
+  registry.Register<TavexQuestPopupView>();
+  registry.Register<TavexQuestPopupTabButton>();
+  registry.Register<TavexQuestListView>();
+  registry.Register<TavexQuestListItemAdapter>();
+  registry.Register<TavexQuestListItemView>();
+  registry.Register<TavexQuestChestView>();
+  registry.Register<TavexQuestChestItemView>();
 }
 
 }  // namespace metagame_screens

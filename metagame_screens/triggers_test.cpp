@@ -2,13 +2,17 @@
 
 #include <memory>
 
+#include "metagame/data/tavex_daily_reward_data.hpp"
 #include "metagame/presenters/tavex_base_popup_presenter.hpp"
+#include "metagame/triggers/tavex_daily_reward_service.hpp"
 #include "metagame/triggers/tavex_no_internet_service.hpp"
 #include "metagame/triggers/tavex_rate_us_service.hpp"
+#include "metagame_screens/daily/tavex_daily_reward_popup_presenter.hpp"
 #include "metagame_screens/end_game/tavex_lose_screen_presenter.hpp"
 #include "metagame_screens/home/tavex_home_simple_screen_presenter.hpp"
 #include "metagame_screens/testing/template_screens_test.hpp"
 #include "metagame_screens/unlock/tavex_suggest_popup_view.hpp"
+#include "screenflow/queue/game_queue_action_kovix.hpp"
 
 namespace metagame_screens {
 namespace {
@@ -106,6 +110,79 @@ TEST_F(TriggersTest, AReachableCheckStartsTheCountAgain) {
   reachability->Set(platform::device::NetworkReachability::NotReachable);
   loop.RunFor(2.2);
   EXPECT_EQ(Current(), "TavexHomeSimpleScreenPresenter");
+}
+
+// The daily reward service over a new player, whose first check unlocks day 1.
+class DailyRewardTriggerTest : public TriggersTest {
+ protected:
+  DailyRewardTriggerTest() {
+    auto others = extraProject;
+    extraProject = [others](platform::di::ContainerBuilder& builder) {
+      others(builder);
+      screenflow::GameQueueActionKovix::RegisterGameQueueActionService(builder);
+      builder.Register<metagame::TavexDailyRewardService>(platform::di::Lifetime::Singleton)
+          .AsImplementedInterfaces()
+          .AsSelf();
+    };
+    features->rateUsConfig.isUsingCommonLogic = false;
+    features->noInternetConfig.SessionToShow = 99;
+  }
+  void ShowLose() {
+    Finish(Manager().OpenScreen<TavexLoseScreenPresenter>());
+    loop.RunFor(1);
+  }
+};
+
+TEST_F(DailyRewardTriggerTest, AHomeScreenQueuesThePopupWhileADayCanBeClaimed) {
+  StartWithLaunches(2);
+  ShowLose();
+  EXPECT_EQ(Current(), "TavexLoseScreenPresenter");
+  ShowHome();
+  loop.RunFor(1);
+  EXPECT_EQ(Current(), "TavexDailyRewardPopupPresenter");
+  EXPECT_EQ(notifications->scheduled, std::vector<std::string>{"daily_reward"});
+
+  auto popup = std::static_pointer_cast<TavexDailyRewardPopupPresenter>(
+      Manager().CurrentActiveScreen().Value());
+  Press(*popup->View()->btnClaim);
+  loop.RunFor(2);
+  ShowHome();
+  loop.RunFor(1);
+  EXPECT_EQ(Current(), "TavexHomeSimpleScreenPresenter");  // claimed: nothing left today
+}
+
+TEST_F(DailyRewardTriggerTest, AFirstLaunchQueuesNothingForTheWholeRunUnlessForced) {
+  StartWithLaunches(1);
+  ShowHome();
+  loop.RunFor(1);
+  EXPECT_EQ(Current(), "TavexHomeSimpleScreenPresenter");
+  Resolve<metagame::TavexGameSessionData>()->OpenTime = 2;
+  ShowLose();
+  ShowHome();
+  loop.RunFor(1);
+  EXPECT_EQ(Current(), "TavexHomeSimpleScreenPresenter");
+
+  Resolve<metagame::TavexDailyRewardData>()->RewardStatus.assign(3,
+                                                                 metagame::RewardStatus::Claimed);
+  Finish(Resolve<metagame::TavexDailyRewardService>()->ShowDailyRewardPopupAsync(true));
+  loop.RunFor(1);
+  EXPECT_EQ(Current(), "TavexDailyRewardPopupPresenter");
+}
+
+TEST_F(DailyRewardTriggerTest, CustomTriggersNameTheScreensAndTheFeatureFlagGatesThem) {
+  features->dailyRewardConfig.isCustomScreenTrigger = true;
+  features->dailyRewardConfig.screenTriggerIds = {"TavexLoseScreenPresenter"};
+  StartWithLaunches(2);
+  ShowHome();
+  loop.RunFor(1);
+  EXPECT_EQ(Current(), "TavexHomeSimpleScreenPresenter");
+  Resolve<metagame::TavexFeatureConfig>()->IsDailyRewardEnable = false;
+  ShowLose();
+  EXPECT_EQ(Current(), "TavexLoseScreenPresenter");
+  Resolve<metagame::TavexFeatureConfig>()->IsDailyRewardEnable = true;
+  ShowHome();
+  ShowLose();
+  EXPECT_EQ(Current(), "TavexDailyRewardPopupPresenter");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "metagame_screens/end_game/ta_vex_win_op2_screen_presenter.hpp"
+#include "metagame_screens/end_game/tavex_lose_op2_presenter.hpp"
 #include "metagame_screens/end_game/tavex_lose_screen_presenter.hpp"
 #include "metagame_screens/end_game/tavex_win_screen_presenter.hpp"
 #include "metagame_screens/testing/template_screens_test.hpp"
@@ -21,10 +23,30 @@ class PayingWinScreen final : public TavexWinScreenPresenter {
   void OnAdsRewarded() override { ++rewards; }
 };
 
+// A game's smaller end screens that count what their ads pay.
+class ContinuingLoseScreen final : public TavexLoseOp2Presenter {
+ public:
+  using TavexLoseOp2Presenter::TavexLoseOp2Presenter;
+  static inline int continues = 0;
+
+ protected:
+  void AfterWatchAd() override { ++continues; }
+};
+class DoublingWinScreen final : public TaVexWinOp2ScreenPresenter {
+ public:
+  using TaVexWinOp2ScreenPresenter::TaVexWinOp2ScreenPresenter;
+  static inline int doubled = 0;
+
+ protected:
+  void AfterWatchAdsX2Reward() override { ++doubled; }
+};
+
 class EndGameScreensTest : public testing::TemplateScreensTest {
  protected:
   EndGameScreensTest() {
     PayingWinScreen::rewards = 0;
+    ContinuingLoseScreen::continues = 0;
+    DoublingWinScreen::doubled = 0;
     Start();
   }
   platform::Task<std::shared_ptr<PayingWinScreen>> StartWin(float last, float next) {
@@ -96,6 +118,44 @@ TEST_F(EndGameScreensTest, TheLoseScreenPlaysItsSoundAndGoesHome) {
   Press(*lose->View()->HomeButton);
   loop.RunFor(1);
   EXPECT_EQ(Current(), "TavexHomeSimpleScreenPresenter");
+}
+
+TEST_F(EndGameScreensTest, TheSmallerLoseScreenContinuesOnceForACompletedAdOnly) {
+  ads->rewardedReady = true;
+  auto lose = Finish(Manager().OpenScreen<ContinuingLoseScreen>());
+  EXPECT_NE(std::find(audio->played.begin(), audio->played.end(), "lose"), audio->played.end());
+  Press(*lose->View()->btnContinue);
+  Press(*lose->View()->btnContinue);
+  EXPECT_EQ(Requests("Lose_Continue"), 1);
+  FinishRewardedAd(false);
+  EXPECT_EQ(ContinuingLoseScreen::continues, 0);
+  Press(*lose->View()->btnContinue);
+  FinishRewardedAd();
+  Press(*lose->View()->btnContinue);
+  EXPECT_EQ(Requests("Lose_Continue"), 2);
+  EXPECT_EQ(ContinuingLoseScreen::continues, 1);
+  Press(*lose->View()->btnNext);  // a hook
+  EXPECT_EQ(Current(), "ContinuingLoseScreen");
+}
+
+TEST_F(EndGameScreensTest, TheSmallerWinScreenHidesTheBannerWhileShownAndDoublesOncePerOpening) {
+  ads->rewardedReady = true;
+  auto win = Finish(Manager().OpenScreen<DoublingWinScreen>());
+  EXPECT_NE(std::find(audio->played.begin(), audio->played.end(), "victory"), audio->played.end());
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "Max: hide banner"), calls.end());
+  Press(*win->View()->btnX2Reward);
+  FinishRewardedAd();
+  Press(*win->View()->btnX2Reward);
+  EXPECT_EQ(Requests("x2Reward"), 1);
+  EXPECT_EQ(DoublingWinScreen::doubled, 1);
+
+  Finish(Manager().CloseCurrentScreen());
+  loop.RunFor(1);
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "Max: banner 320x50"), calls.end());
+  Finish(Manager().OpenScreen<DoublingWinScreen>());  // a new level's screen pays again
+  Press(*win->View()->btnX2Reward);
+  FinishRewardedAd();
+  EXPECT_EQ(DoublingWinScreen::doubled, 2);
 }
 
 }  // namespace

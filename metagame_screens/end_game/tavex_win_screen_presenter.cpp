@@ -44,7 +44,7 @@ void TavexWinScreenPresenter::OnViewReady() {
 }
 
 platform::Task<> TavexWinScreenPresenter::BindData(std::shared_ptr<TavexWinScreenModel> model) {
-  ++binding_;
+  rewarded_.Reset();
   itemId_ = model->ItemId;
   TavexWinScreenView& view = RequireView();
   if (view.btnAds) view.btnAds->BindData(AdPlacement());
@@ -141,18 +141,7 @@ void TavexWinScreenPresenter::OnClickHome() {
 }
 
 void TavexWinScreenPresenter::OnClickAds() {
-  // One rewarded ad per opening: a second tap while it shows, or after it paid, asks for nothing.
-  if (rewardedBinding_ == binding_) return;
-  const int binding = rewardedBinding_ = binding_;
-  const std::weak_ptr<screenflow::IScreenPresenter> weak = weak_from_this();
-  adService_->ShowRewardedAd(
-      AdPlacement(),
-      [this, weak, binding] {
-        if (!weak.expired() && binding == binding_) OnAdsRewarded();
-      },
-      [this, weak, binding] {
-        if (!weak.expired() && binding == rewardedBinding_) rewardedBinding_ = -1;  // try again
-      });
+  rewarded_.Show(*adService_, AdPlacement(), weak_from_this(), [this] { OnAdsRewarded(); });
 }
 
 void TavexWinScreenPresenter::Dispose() {

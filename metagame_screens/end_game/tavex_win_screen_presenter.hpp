@@ -11,6 +11,7 @@
 #include "metagame/presenters/tavex_base_screen_presenter.hpp"
 #include "metagame/ui/tavex_sound_services.hpp"
 #include "metagame_screens/end_game/tavex_win_screen_view.hpp"
+#include "metagame_screens/rewarded_once.hpp"
 #include "platform/core/task.hpp"
 #include "platform/di/deps.hpp"
 #include "platform/tween/tween_handle.hpp"
@@ -71,9 +72,8 @@ class TavexWinScreenPresenter
   std::shared_ptr<metagame::TavexAdServiceWrapper> adService_;
   std::string itemId_;
   platform::tween::Tween tweenSpin;
-  // The binding whose ad is asked for: the reward of one binding comes once, whatever is tapped.
-  int binding_ = 0;
-  int rewardedBinding_ = -1;
+  // The x2 reward of one opening comes once, whatever is tapped.
+  RewardedOnce rewarded_;
 };
 
 }  // namespace metagame_screens

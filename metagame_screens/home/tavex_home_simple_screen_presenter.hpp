@@ -6,6 +6,7 @@
 #include "framework/signals/signal_bus.hpp"
 #include "metagame/presenters/tavex_base_screen_presenter.hpp"
 #include "metagame/settings/game_features_setting.hpp"
+#include "metagame/triggers/tavex_home_screen_tag.hpp"
 #include "metagame_screens/home/tavex_home_simple_screen_view.hpp"
 #include "platform/core/task.hpp"
 #include "platform/di/deps.hpp"
@@ -17,7 +18,8 @@ namespace metagame_screens {
 // The template's simple home: Play, Level and Shop are hooks for a game to fill in. With the
 // feature setting enableInitHomeScreenManually it opens itself as soon as its view is ready.
 class TavexHomeSimpleScreenPresenter
-    : public metagame::TavexBaseScreenPresenter<TavexHomeSimpleScreenView> {
+    : public metagame::TavexBaseScreenPresenter<TavexHomeSimpleScreenView>,
+      public metagame::TavexHomeScreenTag {
  public:
   static constexpr screenflow::ScreenInfoAttribute kScreenInfo{"TavexHomeSimpleScreenView"};
   using Dependencies =

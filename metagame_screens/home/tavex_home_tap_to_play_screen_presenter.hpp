@@ -7,6 +7,7 @@
 #include "framework/signals/signal_bus.hpp"
 #include "metagame/controllers/tavex_inventory_data_controller.hpp"
 #include "metagame/presenters/tavex_base_screen_presenter.hpp"
+#include "metagame/triggers/tavex_home_screen_tag.hpp"
 #include "metagame/ui/tavex_sound_services.hpp"
 #include "metagame_screens/home/tavex_home_tap_to_play_screen_view.hpp"
 #include "platform/core/task.hpp"
@@ -19,7 +20,8 @@ namespace metagame_screens {
 // The template's tap-to-play home: it opens itself once its view is ready and only then takes
 // taps; tap to play opens the gameplay bar, Shop the collection screen.
 class TavexHomeTapToPlayScreenPresenter
-    : public metagame::TavexBaseScreenPresenter<TavexHomeTapToPlayScreenView> {
+    : public metagame::TavexBaseScreenPresenter<TavexHomeTapToPlayScreenView>,
+      public metagame::TavexHomeScreenTag {
  public:
   static constexpr screenflow::ScreenInfoAttribute kScreenInfo{"TavexHomeTapToPlayScreenView"};
   // The shop it opens, among the listed presenter classes.

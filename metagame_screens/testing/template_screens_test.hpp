@@ -1,10 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "metagame/services/i_notification_service.hpp"
 #include "metagame/services/i_store_rating_service.hpp"
 #include "metagame/services/tavex_store_rating_handler.hpp"
 #include "metagame/testing/tavex_project_test.hpp"
+#include "metagame_screens/daily/tavex_daily_reward_kovix.hpp"
 #include "metagame_screens/template_screens.hpp"
 #include "platform/ui/controls/button.hpp"
 #include "platform/ui/events/pointer_event_data.hpp"
@@ -21,9 +26,21 @@ class CountingStoreRating final : public metagame::IStoreRatingService {
   int launches = 0;
 };
 
+// Records the notifications scheduled.
+class RecordingNotifications final : public metagame::INotificationService {
+ public:
+  void SetupCustomNotification(const std::string& id,
+                               std::optional<platform::TimeSpan> delay) override {
+    (void)delay;
+    scheduled.push_back(id);
+  }
+  std::vector<std::string> scheduled;
+};
+
 // The meta-game's project over the shipped content with the template screens' views and their
 // presenters listed by name; the meta-game's records are started. The rate handler asks a
-// counting review stand-in.
+// counting review stand-in; the daily reward's parts are the library's own; notifications are
+// recorded.
 class TemplateScreensTest : public metagame::testing::TavexProjectTest {
  protected:
   TemplateScreensTest() {
@@ -32,6 +49,8 @@ class TemplateScreensTest : public metagame::testing::TavexProjectTest {
       builder.RegisterInstance<metagame::IStoreRatingService>(storeRating);
       builder.Register<metagame::TavexStoreRatingHandler>(platform::di::Lifetime::Singleton)
           .AsSelf();
+      builder.RegisterInstance<metagame::INotificationService>(notifications);
+      TavexDailyRewardKovix::RegisterDailyReward(builder);
     };
   }
   void Start() {
@@ -50,6 +69,8 @@ class TemplateScreensTest : public metagame::testing::TavexProjectTest {
   }
 
   std::shared_ptr<CountingStoreRating> storeRating = std::make_shared<CountingStoreRating>();
+  std::shared_ptr<RecordingNotifications> notifications =
+      std::make_shared<RecordingNotifications>();
 };
 
 }  // namespace metagame_screens::testing

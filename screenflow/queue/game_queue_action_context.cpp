@@ -9,6 +9,15 @@ GameQueueActionContext::GameQueueActionContext(std::shared_ptr<GameQueueActionSe
                                                std::shared_ptr<IScreenManager> screenManager)
     : services_(std::move(services)), screenManager_(std::move(screenManager)) {}
 
+std::shared_ptr<IGameQueueAction> GameQueueActionContext::AddScreenToQueueAction(
+    const PresenterClass& cls, std::string actionId, std::string location) {
+  if (actionId.empty()) actionId = std::string("ShowScreen_").append(cls.name);
+  auto action = std::make_shared<ShowListedPopupQueueAction>(
+      screenManager_, cls, std::move(actionId), GetCurrentLocation(std::move(location)));
+  services_->Append(action);
+  return action;
+}
+
 std::string GameQueueActionContext::GetCurrentLocation(std::string location) const {
   if (!location.empty()) return location;
   const auto& current = screenManager_->CurrentActiveScreen().Value();

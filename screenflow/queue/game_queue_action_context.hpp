@@ -42,6 +42,12 @@ class GameQueueActionContext {
     return action;
   }
 
+  // A listed class known at run time (ScreenPresenterRegistry), opened without a model; the
+  // default id names that class.
+  std::shared_ptr<IGameQueueAction> AddScreenToQueueAction(const PresenterClass& cls,
+                                                           std::string actionId = "",
+                                                           std::string location = "");
+
   // With a model, handed to the popup when it opens.
   template <ScreenPresenterClass TPresenter, class TModel>
   requires std::is_base_of_v<IModelScreenPresenter<TModel>, TPresenter>

@@ -14,38 +14,27 @@
 
 namespace screenflow {
 
-// Opens a popup and completes once it is no longer open (closed, or hidden by a screen), tested
-// once a frame. ShowPopupQueueAction<TPresenter, TModel> opens it with the model in `state`. An
-// open that fails is written to the console and completes the action, so the location's next
-// action can run.
-template <ScreenPresenterClass TPresenter, class TModel = void>
-class ShowPopupQueueAction final : public BaseQueueAction {
+namespace detail {
+
+// Opens a popup (Open) and completes once it is no longer open (closed, or hidden by a screen),
+// tested once a frame. An open that fails is written to the console and completes the action,
+// so the location's next action can run.
+class PopupQueueAction : public BaseQueueAction {
  public:
-  ShowPopupQueueAction(std::shared_ptr<IScreenManager> screenManager, std::string actionId,
-                       std::string location)
-      : BaseQueueAction(std::move(actionId), std::move(location)),
-        screenManager_(std::move(screenManager)) {}
+  using BaseQueueAction::BaseQueueAction;
 
  protected:
   void Action() override {
     BaseQueueAction::Action();
     Run().Forget();
   }
+  virtual platform::Task<std::shared_ptr<IScreenPresenter>> Open() = 0;
 
  private:
-  platform::Task<std::shared_ptr<TPresenter>> Open() {
-    if constexpr (std::is_void_v<TModel>) {
-      return screenManager_->template OpenScreen<TPresenter>();
-    } else {
-      const auto* model = std::any_cast<std::shared_ptr<TModel>>(&state());
-      return screenManager_->template OpenScreen<TPresenter, TModel>(model ? *model : nullptr);
-    }
-  }
-
   platform::Task<> Run() {
     const auto self = shared_from_this();
     try {
-      std::shared_ptr<TPresenter> presenter = co_await Open();
+      std::shared_ptr<IScreenPresenter> presenter = co_await Open();
       if (presenter) {
         co_await platform::WaitUntil(
             [&presenter] { return presenter->ScreenStatus() != ScreenStatus::Opened; });
@@ -57,8 +46,56 @@ class ShowPopupQueueAction final : public BaseQueueAction {
     }
     Complete();
   }
+};
 
+}  // namespace detail
+
+// Queues a popup of TPresenter; ShowPopupQueueAction<TPresenter, TModel> opens it with the
+// model in `state`.
+template <ScreenPresenterClass TPresenter, class TModel = void>
+class ShowPopupQueueAction final : public detail::PopupQueueAction {
+ public:
+  ShowPopupQueueAction(std::shared_ptr<IScreenManager> screenManager, std::string actionId,
+                       std::string location)
+      : PopupQueueAction(std::move(actionId), std::move(location)),
+        screenManager_(std::move(screenManager)) {}
+
+ protected:
+  platform::Task<std::shared_ptr<IScreenPresenter>> Open() override {
+    // Each opening is named before it is awaited (GCC 12 mis-destroys temporaries of a
+    // co_await expression).
+    if constexpr (std::is_void_v<TModel>) {
+      auto open = screenManager_->template OpenScreen<TPresenter>();
+      co_return co_await open;
+    } else {
+      const auto* held = std::any_cast<std::shared_ptr<TModel>>(&state());
+      std::shared_ptr<TModel> model = held ? *held : nullptr;
+      auto open = screenManager_->template OpenScreen<TPresenter, TModel>(std::move(model));
+      co_return co_await open;
+    }
+  }
+
+ private:
   std::shared_ptr<IScreenManager> screenManager_;
+};
+
+// Queues a popup of a class known at run time (a listed class), opened without a model.
+class ShowListedPopupQueueAction final : public detail::PopupQueueAction {
+ public:
+  ShowListedPopupQueueAction(std::shared_ptr<IScreenManager> screenManager,
+                             const PresenterClass& cls, std::string actionId, std::string location)
+      : PopupQueueAction(std::move(actionId), std::move(location)),
+        screenManager_(std::move(screenManager)),
+        class_(cls) {}
+
+ protected:
+  platform::Task<std::shared_ptr<IScreenPresenter>> Open() override {
+    return screenManager_->OpenScreen(class_);
+  }
+
+ private:
+  std::shared_ptr<IScreenManager> screenManager_;
+  const PresenterClass& class_;
 };
 
 }  // namespace screenflow

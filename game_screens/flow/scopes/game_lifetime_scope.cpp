@@ -10,6 +10,7 @@
 #include "game_screens/transition/transition_manager.hpp"
 #include "metagame/blueprints/tavex_blueprints.hpp"
 #include "metagame/installer/tavex_kovix.hpp"
+#include "metagame_screens/metagame_screens_discovered.hpp"
 #include "platform/engine/component_fields_json.hpp"
 #include "platform/ui/events/event_system.hpp"
 #include "screenflow/installer/orvalis_kovix.hpp"
@@ -21,11 +22,13 @@ using framework::ReflectionExtensions;
 using platform::di::Lifetime;
 
 // Every table the loader reads at start-up, in reading order. Tables of later features join here.
-using GameTables = ReflectionExtensions::Concat<metagame::TavexBlueprints, game::GameBlueprints>;
+using GameTables = ReflectionExtensions::Concat<metagame::TavexBlueprints, game::GameBlueprints,
+                                                metagame_screens::MetagameScreensBlueprints>;
 
 // The game's classes that the meta-game library discovers (records and their controllers, view
 // helpers, reward executors, ...), after its own. Later features add theirs here.
-using GameDiscovered = ReflectionExtensions::Concat<game::GameRecords>;
+using GameDiscovered =
+    ReflectionExtensions::Concat<game::GameRecords, metagame_screens::MetagameScreensDiscovered>;
 
 }  // namespace
 
