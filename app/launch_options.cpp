@@ -98,6 +98,9 @@ LaunchOptions LaunchOptions::Parse(std::span<const std::string_view> args) {
     } else if (auto shot = FlagValue(args, i, "--screenshot")) {
       if (shot->empty()) throw std::invalid_argument("--screenshot needs a file, not ''");
       options.screenshot = *shot;
+    } else if (auto play = FlagValue(args, i, "--play")) {
+      if (play->empty()) throw std::invalid_argument("--play needs a scenario file, not ''");
+      options.play = *play;
     } else {
       throw std::invalid_argument("Unknown option '" + std::string(args[i]) +
                                   "' (--help lists them)");
@@ -105,6 +108,9 @@ LaunchOptions LaunchOptions::Parse(std::span<const std::string_view> args) {
   }
   if (options.headless && options.screenshot) {
     throw std::invalid_argument("--screenshot draws a window: it cannot go with --headless");
+  }
+  if (options.play && !options.headless) {
+    throw std::invalid_argument("--play plays the game without a window: add --headless");
   }
   if ((options.headless || options.screenshot) && !options.frames) {
     options.frames = kHeadlessFrames;
@@ -131,6 +137,8 @@ std::string_view LaunchOptions::Usage() {
          "  --offline             the device reports no network\n"
          "  --screenshot FILE     write the last frame (600 unless --frames) to FILE as a PNG;\n"
          "                        works without a display too\n"
+         "  --play FILE           with --headless: play the scenario FILE (see the README),\n"
+         "                        exit 0 when every expectation is met\n"
          "  -h, --help            this text\n"
          "A value may also follow its option after '=' (--frames=5).\n";
 }

@@ -31,6 +31,8 @@ struct LaunchOptions {
   // The device reports no network, whatever the machine has.
   bool offline = false;
   std::optional<std::filesystem::path> screenshot;  // a PNG of the last frame
+  // A scenario file to play instead of running frames (with --headless).
+  std::optional<std::filesystem::path> play;
 
   // Throws std::invalid_argument naming an unknown option or a bad value.
   static LaunchOptions Parse(std::span<const std::string_view> args);

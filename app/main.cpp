@@ -15,8 +15,10 @@
 #include "platform/core/console.hpp"
 #include "platform/desktop/desktop_front_end.hpp"
 #include "platform/desktop/no_display_error.hpp"
+#include "testkit/scenario.hpp"
 
-// The game on the desktop or headless (see app::LaunchOptions for the command line).
+// The game on the desktop or headless, or a scenario played headless (see app::LaunchOptions for
+// the command line).
 int main(int argc, char** argv) {
   try {
     app::LaunchOptions options = app::LaunchOptions::FromCommandLine(argc, argv);
@@ -25,6 +27,7 @@ int main(int argc, char** argv) {
       std::fwrite(usage.data(), 1, usage.size(), stdout);
       return 0;
     }
+    if (options.play) return testkit::PlayScenarioFile(options);
     app::PlatformHost host(std::move(options));
     std::optional<platform::desktop::DesktopFrontEnd> frontEnd;
     if (!host.Options().headless) {
@@ -39,8 +42,8 @@ int main(int argc, char** argv) {
         return 2;
       }
     }
-    app::StartGame(host, host.Options().headless ? app::GameClocks::OfFrames(host.Loop())
-                                                 : app::GameClocks{});
+    app::StartGame(
+        host, host.Options().headless ? app::GameClocks::OfFrames(host.Loop()) : app::GameClocks{});
     app::InstallQuitSignalHandlers();
     const int frames = app::RunFrames(host, app::QuitSignalled, frontEnd ? &*frontEnd : nullptr);
     if (host.Options().screenshot) {

@@ -153,10 +153,13 @@ endfunction()
 # libraries it links (see cmake/layering_check.cpp), and checks every include against them. A
 # library's folder is its BRAMBLET_LAYER_ROOT property when set; else, for a test-support library
 # <lib>_testing made beside <lib>, the testing/ folder there; else the folder that made it.
+# A program in BRAMBLET_PROGRAMS is checked like a library whose folder is its
+# BRAMBLET_LAYER_ROOT (its main file), against what the program links.
 function(bramblet_layering_test)
   get_property(libraries GLOBAL PROPERTY BRAMBLET_LIBRARIES)
+  get_property(programs GLOBAL PROPERTY BRAMBLET_PROGRAMS)
   set(manifest "")
-  foreach(library ${libraries})
+  foreach(library ${libraries} ${programs})
     get_target_property(root ${library} BRAMBLET_LAYER_ROOT)
     if(NOT root)
       get_target_property(root ${library} SOURCE_DIR)

@@ -10,7 +10,10 @@ platform::Task<> OpenHomeScreen(std::shared_ptr<screenflow::IScreenManager> scre
   home::HomeScreenView* view = home ? home->View() : nullptr;
   if (view != nullptr) view->BlockRaycast(false);
   levelManager->PreLoadCurrentLevel();
-  if (view != nullptr) view->BlockRaycast(true);
+  // A player may have left the home during its intro: a closed view must not take touches again.
+  if (view != nullptr && home->ScreenStatus() == screenflow::ScreenStatus::Opened) {
+    view->BlockRaycast(true);
+  }
 }
 
 }  // namespace game_screens::flow
