@@ -2,6 +2,7 @@
 // rules the levels must keep.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -11,9 +12,16 @@
 #include "framework/di/reflection_extensions.hpp"
 #include "game/blueprints/game_blueprints.hpp"
 #include "game_screens/flow/level/level_cutscene_view.hpp"
+#include "game_screens/level_complete/level_complete_screen_view.hpp"
+#include "game_screens/minigames/card_swipe/tinder_swiping_mini_game_screen_view.hpp"
+#include "game_screens/minigames/catch_ant/catch_ant_mini_game_screen_view.hpp"
+#include "game_screens/minigames/drop/drop_bramblet_mini_game_screen_view.hpp"
+#include "game_screens/minigames/drop/drop_bramblet_mini_game_view.hpp"
+#include "game_screens/option/selectable_option_screen_view.hpp"
 #include "game_screens/overlay/dialog_receiver.hpp"
 #include "game_screens/testing/game_screens_test.hpp"
 #include "game_screens/transition/transition_receiver.hpp"
+#include "metagame/blueprints/tavex_item_blueprint.hpp"
 #include "metagame/ui/flags/country_flags.hpp"
 #include "metagame/ui/tavex_ui_components.hpp"
 #include "metagame_screens/template_screens.hpp"
@@ -48,6 +56,15 @@ class ContentCheckTest : public testkit::GameScreensTest {
     platform::storage::AssetHandle handle = catalogue->LoadAsset(key);
     loop.RunUntil([&] { return handle.IsDone(); }, 100);
     return handle;
+  }
+
+  // The root component T of the catalogue's prefab `key`.
+  template <class T>
+  const T* PrefabRoot(const std::string& key) {
+    const platform::storage::AssetHandle handle = Load(key);
+    EXPECT_TRUE(handle.Succeeded()) << key << ": " << handle.Error();
+    return handle.Succeeded() ? handle.Result<platform::Prefab>()->Root().GetComponent<T>()
+                              : nullptr;
   }
 
   platform::ConsoleCapture console;
@@ -157,6 +174,113 @@ TEST_F(ContentCheckTest, TheFlagsTemplateHasEveryPreferredCountry) {
     EXPECT_EQ(flag->size.x * 3, flag->size.y * 4) << code;
   }
   EXPECT_TRUE(console.Texts(platform::LogLevel::Warning).empty());
+}
+
+// The home thumbnails cover every skin the pet can wear, and the option and level-complete
+// screens have what their code expects.
+TEST_F(ContentCheckTest, TheThumbnailsTheOptionCellsAndThePendulumFitTheirScreens) {
+  game::ThumbBramBluePrint thumbs;
+  thumbs.DeserializeFromCsv(Text("Resources/BlueprintData/DataThumb.csv")).Result();
+  std::set<std::string> skins{"default", "Vector"};
+  metagame::TavexItemBlueprint items;
+  items.DeserializeFromCsv(Text("Resources/BlueprintData/TavexItem.csv")).Result();
+  for (const auto& [id, row] : items) skins.insert(id);
+  game::GiftDataBluePrint gifts;
+  gifts.DeserializeFromCsv(Text("Resources/BlueprintData/Gameplay/Trivia/GiftData.csv")).Result();
+  for (const auto& [id, row] : gifts) {
+    if (!id.starts_with("reveal_")) skins.insert(row.ImageAddress);  // the skin gifts
+  }
+  const auto index = platform::Json::parse(Text("catalogue.json"));
+  for (const std::string& skin : skins) {
+    const game::ThumbBramRecord* row = thumbs.TryGetValue(skin);
+    ASSERT_NE(row, nullptr) << skin << " has no thumbnail";
+    EXPECT_EQ(index.value(row->ImageAddress, platform::Json::object()).value("type", ""), "sprite")
+        << row->ImageAddress;
+  }
+
+  const platform::storage::AssetHandle options = Load("SelectableOptionScreenView");
+  ASSERT_TRUE(options.Succeeded());
+  const auto* optionView =
+      options.Result<platform::Prefab>()->Root().GetComponent<option::SelectableOptionScreenView>();
+  std::size_t most = 0;
+  for (const std::string level : {"LevelGarden", "LevelMeadow"}) {
+    const platform::storage::AssetHandle handle = Load(level);
+    const auto* view =
+        handle.Result<platform::Prefab>()->Root().GetComponent<flow::LevelCutsceneView>();
+    for (const auto& [phase, cutscene] : view->CutsceneList()) {
+      most = std::max(most, cutscene.selectableCutsceneList.size());
+    }
+  }
+  EXPECT_GE(optionView->SelectableOptionList.size(), most) << "a cell for every branch";
+
+  const platform::storage::AssetHandle complete = Load("LevelCompleteScreenView");
+  ASSERT_TRUE(complete.Succeeded());
+  const auto& pendulum = *complete.Result<platform::Prefab>()
+                              ->Root()
+                              .GetComponent<level_complete::LevelCompleteScreenView>()
+                              ->pendulumView;
+  EXPECT_EQ(pendulum.MinAngle(), -60);
+  EXPECT_EQ(pendulum.MaxAngle(), 60);
+}
+
+TEST_F(ContentCheckTest, EachMiniGameHasItsLevelAndAViewWithWhatTheGameNeeds) {
+  game::LevelDataBlueprint levels;
+  levels.DeserializeFromCsv(Text("Resources/BlueprintData/Gameplay/LevelData.csv")).Result();
+  // The levels the game names for its mini-games open theirs from the first phase.
+  const std::map<int, flow::MiniGameType> named{{2, flow::MiniGameType::DropBrambleta},
+                                                {4, flow::MiniGameType::CatchAnt},
+                                                {8, flow::MiniGameType::TinderSwiping}};
+  for (const auto& [level, row] : levels) {
+    SCOPED_TRACE(row.PrefabName);
+    const auto* view = PrefabRoot<flow::LevelCutsceneView>(row.PrefabName);
+    ASSERT_NE(view, nullptr);
+    for (const auto& [phase, cutscene] : view->CutsceneList()) {
+      const flow::IntroCutSceneDirector& intro = *cutscene.introCutSceneDirector;
+      if (named.contains(level) && phase == 0) {
+        EXPECT_EQ(intro.Type(), flow::NextActionType::MiniGame);
+        EXPECT_EQ(intro.MiniGameType(), named.at(level));
+      }
+      if (intro.Type() != flow::NextActionType::MiniGame) continue;
+      EXPECT_NE(intro.MiniGameType(), flow::MiniGameType::None);
+      if (intro.MiniGameType() == flow::MiniGameType::DropBrambleta) {
+        const auto* drop = view->GetComponent<minigames::DropBrambletMiniGameView>();
+        ASSERT_NE(drop, nullptr) << "the drop game plays in the level's own objects";
+        EXPECT_TRUE(drop->MiniGameHolder() && drop->AssetHolder());
+      }
+      if (intro.MiniGameType() == flow::MiniGameType::TinderSwiping) {
+        EXPECT_TRUE(view->CutsceneList().contains(phase + 1)) << "the card game goes on there";
+      }
+    }
+  }
+
+  const auto* drop =
+      PrefabRoot<minigames::DropBrambletMiniGameScreenView>("DropBrambletMiniGameScreenView");
+  ASSERT_NE(drop, nullptr);
+  EXPECT_TRUE(drop->btnPlay);
+
+  const auto* ants =
+      PrefabRoot<minigames::CatchAntMiniGameScreenView>("CatchAntMiniGameScreenView");
+  ASSERT_NE(ants, nullptr);
+  ASSERT_TRUE(ants->btnPlay && ants->txtAntCount && ants->sldAntCount &&
+              ants->catchAntGameController);
+  const platform::RectTransform* holder = ants->catchAntGameController->AntHolder();
+  const platform::GameObject* ant = ants->GetTransform().Find("Game/Ant")
+                                        ? &ants->GetTransform().Find("Game/Ant")->GetGameObject()
+                                        : nullptr;
+  ASSERT_TRUE(holder != nullptr && ant != nullptr);
+  ASSERT_NE(ant->GetComponent<minigames::AntView>(), nullptr);
+  EXPECT_FALSE(ant->GetTransform().IsChildOf(*holder)) << "clearing the holder keeps the template";
+  EXPECT_FALSE(ant->ActiveSelf());
+  EXPECT_NE(ant->GetComponent<minigames::AntView>()->SkeletonGraphic(), nullptr);
+
+  const auto* cards =
+      PrefabRoot<minigames::TinderSwipingMiniGameScreenView>("TinderSwipingMiniGameScreenView");
+  ASSERT_NE(cards, nullptr);
+  EXPECT_TRUE(cards->btnLike && cards->btnDislike && cards->imgCurrentTinderCard &&
+              cards->imgNextTinderCard);
+  EXPECT_GE(cards->tinderCardSprites.size(), 3u);
+  for (const auto& picture : cards->tinderCardSprites) EXPECT_NE(picture, nullptr);
+  EXPECT_TRUE(console.Texts(platform::LogLevel::Error).empty());
 }
 
 }  // namespace

@@ -10,6 +10,17 @@
 #endif
 
 #include "framework/tracks/event/event_method_registry.hpp"
+#include "game_screens/adoption/naming_bramblet_screen_view.hpp"
+#include "game_screens/adoption/select_characteristic_screen_view.hpp"
+#include "game_screens/adoption/select_family_screen_view.hpp"
+#include "game_screens/flow/adoption/adopt_bramblet_manager.hpp"
+#include "game_screens/flow/adoption/intro_adopt_cut_scene_director.hpp"
+#include "game_screens/flow/adoption/intro_select_family_cut_scene_director.hpp"
+#include "game_screens/flow/adoption/levelinit_screen_view.hpp"
+#include "game_screens/flow/adoption/naming_succeed_cut_scene_director.hpp"
+#include "game_screens/flow/adoption/select_characteristic_cut_scene_director.hpp"
+#include "game_screens/flow/adoption/selected_family_left_cut_scene_director.hpp"
+#include "game_screens/flow/adoption/selected_family_right_cut_scene_director.hpp"
 #include "game_screens/flow/cutscene/intro_cut_scene_director.hpp"
 #include "game_screens/flow/cutscene/loop_cutscene_director.hpp"
 #include "game_screens/flow/cutscene/outro_cut_scene_director.hpp"
@@ -18,6 +29,12 @@
 #include "game_screens/flow/decor/decor_screen_view.hpp"
 #include "game_screens/flow/decor/object_in_decor_screen_view.hpp"
 #include "game_screens/flow/level/level_cutscene_view.hpp"
+#include "game_screens/flow/running/bramblet_view.hpp"
+#include "game_screens/flow/running/character_view.hpp"
+#include "game_screens/flow/running/path_follower.hpp"
+#include "game_screens/flow/running/path_follower_in_decor.hpp"
+#include "game_screens/flow/running/running_view.hpp"
+#include "game_screens/flow/running/trivia_running_event_view.hpp"
 #include "game_screens/flow/scopes/game_lifetime_scope.hpp"
 #include "game_screens/flow/scopes/loading_scene_scope.hpp"
 #include "game_screens/flow/scopes/main_scene_scope.hpp"
@@ -30,11 +47,29 @@
 #include "game_screens/flow/shop/shop_item_view.hpp"
 #include "game_screens/flow/shop/shop_view.hpp"
 #include "game_screens/flow/states/next_game_state_handler.hpp"
+#include "game_screens/home/currency_top_bar_view.hpp"
+#include "game_screens/home/home_screen_view.hpp"
+#include "game_screens/level_complete/level_complete_screen_view.hpp"
+#include "game_screens/level_complete/pendulum_view.hpp"
+#include "game_screens/minigames/card_swipe/tinder_swiping_mini_game_screen_view.hpp"
+#include "game_screens/minigames/catch_ant/ant_view.hpp"
+#include "game_screens/minigames/catch_ant/catch_ant_game_controller.hpp"
+#include "game_screens/minigames/catch_ant/catch_ant_mini_game_screen_view.hpp"
+#include "game_screens/minigames/drop/drop_bramblet_mini_game_screen_view.hpp"
+#include "game_screens/minigames/drop/drop_bramblet_mini_game_view.hpp"
+#include "game_screens/option/selectable_option_screen_view.hpp"
+#include "game_screens/option/selectable_option_view.hpp"
 #include "game_screens/overlay/dialog_receiver.hpp"
 #include "game_screens/overlay/dialog_view.hpp"
 #include "game_screens/overlay/root_overlay_ui.hpp"
 #include "game_screens/overlay/root_ui_overlay_effect.hpp"
 #include "game_screens/overlay/screen_position_view.hpp"
+#include "game_screens/running/answer_item_view.hpp"
+#include "game_screens/running/invisible_background.hpp"
+#include "game_screens/running/multiple_choice_trivia_popup_view.hpp"
+#include "game_screens/running/personality_test_trivia_popup_view.hpp"
+#include "game_screens/running/reveal_fact_popup_view.hpp"
+#include "game_screens/running/running_bramblet_screen_view.hpp"
 #include "game_screens/transition/simple_transition_view.hpp"
 #include "game_screens/transition/text_transition_view.hpp"
 #include "game_screens/transition/title_transition_view.hpp"
@@ -59,6 +94,18 @@ void RegisterGameScreensComponents(platform::ComponentRegistry& registry,
   registry.Register<UIDelayAppear>();
   registry.Register<flow::GameLifetimeScope>();
   registry.Register<flow::LoadingSceneScope>();
+  registry.Register<flow::RunningView>();
+  registry.Register<flow::BrambletView>();
+  registry.Register<flow::CharacterView>();
+  registry.Register<flow::PathFollower>();
+  registry.Register<flow::PathFollowerInDecor>();
+  registry.Register<flow::TriviaRunningEventView>();
+  registry.Register<running::RunningBrambletScreenView>();
+  registry.Register<running::AnswerItemView>();
+  registry.Register<running::InvisibleBackground>();
+  registry.Register<running::MultipleChoiceTriviaPopupView>();
+  registry.Register<running::PersonalityTestTriviaPopupView>();
+  registry.Register<running::RevealFactPopupView>();
   registry.Register<flow::MainSceneScope>();
   registry.Register<flow::NextGameStateHandler>();
   registry.Register<flow::LevelCutsceneView>();
@@ -66,6 +113,12 @@ void RegisterGameScreensComponents(platform::ComponentRegistry& registry,
   registry.Register<flow::LoopCutsceneDirector>();
   registry.Register<flow::OutroCutSceneDirector>();
   registry.Register<flow::SelectCutsceneDirector>();
+  registry.Register<minigames::DropBrambletMiniGameView>();
+  registry.Register<minigames::DropBrambletMiniGameScreenView>();
+  registry.Register<minigames::AntView>();
+  registry.Register<minigames::CatchAntGameController>();
+  registry.Register<minigames::CatchAntMiniGameScreenView>();
+  registry.Register<minigames::TinderSwipingMiniGameScreenView>();
   registry.Register<flow::SettingPopupView>();
   registry.Register<flow::CloseUI>();
   registry.Register<flow::ButtonCheat>();
@@ -79,6 +132,23 @@ void RegisterGameScreensComponents(platform::ComponentRegistry& registry,
   registry.Register<flow::ObjectInDecorScreenView>();
   // The one template screen the game opens: the connection-lost popup.
   metagame_screens::RegisterMetagameScreensComponents(registry);
+  registry.Register<flow::AdoptBrambletManager>();
+  registry.Register<flow::LevelinitScreenView>();
+  registry.Register<flow::IntroAdoptCutSceneDirector>();
+  registry.Register<flow::SelectCharacteristicCutSceneDirector>();
+  registry.Register<flow::IntroSelectFamilyCutSceneDirector>();
+  registry.Register<flow::SelectedFamilyLeftCutSceneDirector>();
+  registry.Register<flow::SelectedFamilyRightCutSceneDirector>();
+  registry.Register<flow::NamingSucceedCutSceneDirector>();
+  registry.Register<adoption::SelectCharacteristicScreenView>();
+  registry.Register<adoption::SelectFamilyScreenView>();
+  registry.Register<adoption::NamingBrambletScreenView>();
+  registry.Register<home::HomeScreenView>();
+  registry.Register<home::CurrencyTopBarView>();
+  registry.Register<option::SelectableOptionScreenView>();
+  registry.Register<option::SelectableOptionView>();
+  registry.Register<level_complete::PendulumView>();
+  registry.Register<level_complete::LevelCompleteScreenView>();
 
   sequences.RegisterTrack<transition::TransitionTracker>();
   sequences.RegisterMarker<transition::TransitionMarker>();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game_screens/ui_delay_appear.hpp"
+#include "platform/core/reflect.hpp"
 #include "platform/core/task.hpp"
 #include "platform/engine/ref.hpp"
 #include "screenflow/views/base_view.hpp"
@@ -24,5 +25,6 @@ class UIBaseView : public screenflow::BaseView {
  private:
   std::vector<platform::Ref<UIDelayAppear>> uiDelayAppears;
 };
+REFLECT_DERIVED(UIBaseView, screenflow::BaseView);
 
 }  // namespace game_screens

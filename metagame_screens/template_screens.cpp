@@ -2,6 +2,8 @@
 
 #include "metagame_screens/cheat/creative_select_level_view.hpp"
 #include "metagame_screens/cheat/vantor_cheat_view.hpp"
+#include "metagame_screens/collection/tabbed/tavex_collection_screen_presenter.hpp"
+#include "metagame_screens/collection/tavex_new_collection_screen_presenter.hpp"
 #include "metagame_screens/consent/app_tracking_controller.hpp"
 #include "metagame_screens/consent/att_scene_scope.hpp"
 #include "metagame_screens/daily/tavex_daily_reward_popup_presenter.hpp"
@@ -15,6 +17,8 @@
 #include "metagame_screens/home/tavex_level_item_with_star_view.hpp"
 #include "metagame_screens/home/tavex_level_select_screen_presenter.hpp"
 #include "metagame_screens/leaderboard/tavex_leader_board_popup_presenter.hpp"
+#include "metagame_screens/purchase/tavex_remove_ad_popup_presenter.hpp"
+#include "metagame_screens/purchase/tavex_start_pack_screen_presenter.hpp"
 #include "metagame_screens/rate/tavex_rate_game_popup_presenter.hpp"
 #include "metagame_screens/settings/tavex_blend_button_setting_popup_presenter.hpp"
 #include "metagame_screens/settings/tavex_setting_popup_presenter.hpp"
@@ -64,6 +68,8 @@ void ListTemplateScreens(screenflow::ScreenPresenterRegistry& registry) {
   registry.Register<TavexDailyRewardPopupPresenter, TavexLevelSelectScreenPresenter,
                     TavexLoseOp2Presenter, TaVexWinOp2ScreenPresenter,
                     TavexLeaderBoardPopupPresenter>();
+  registry.Register<TavexNewCollectionScreenPresenter, TavexRemoveAdPopupPresenter,
+                    TavexStartPackScreenPresenter, tabbed::TavexCollectionScreenPresenter>();
 }
 
 }  // namespace metagame_screens

@@ -20,6 +20,15 @@ platform::Task<PrefabSequences> PrefabSequences::Load(IGameAssets& gameAssets,
   co_return loaded;
 }
 
+void PrefabSequences::AssignNow(IGameAssets& gameAssets, const platform::GameObject& root) {
+  for (platform::media::Director* director :
+       root.GetComponentsInChildren<platform::media::Director>(/*includeInactive=*/true)) {
+    if (director->SequenceKey().empty() || director->HasSequence()) continue;
+    director->SetSequence(
+        gameAssets.ForceLoadAsset<platform::media::SequenceAsset>(director->SequenceKey()));
+  }
+}
+
 void PrefabSequences::Assign(platform::Component& component) const {
   auto* director = dynamic_cast<platform::media::Director*>(&component);
   if (director == nullptr || director->SequenceKey().empty()) return;

@@ -21,6 +21,10 @@ class PrefabSequences {
   static platform::Task<PrefabSequences> Load(IGameAssets& gameAssets,
                                               const platform::GameObject& root);
 
+  // For objects already in a scene: every director under `root` (inactive objects included)
+  // gets the sequence its key names at once; one that cannot be loaded leaves it without.
+  static void AssignNow(IGameAssets& gameAssets, const platform::GameObject& root);
+
   // Gives a director of a new copy the sequence its key names; other components are left alone.
   void Assign(platform::Component& component) const;
 

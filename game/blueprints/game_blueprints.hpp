@@ -9,6 +9,7 @@
 #include "game/blueprints/multiple_choice_trivia_data_blueprint.hpp"
 #include "game/blueprints/personality_test_trivia_data_blueprint.hpp"
 #include "game/blueprints/reveal_fact_trivia_data_blueprint.hpp"
+#include "game/blueprints/thumb_bram_blue_print.hpp"
 #include "game/blueprints/trivia_data_blueprint.hpp"
 #include "platform/di/deps.hpp"
 
@@ -19,6 +20,7 @@ using GameBlueprints =
     platform::di::Types<LevelDataBlueprint, MiscParamBlueprint, TriviaDataBlueprint,
                         MultipleChoiceTriviaDataBlueprint, PersonalityTestTriviaDataBlueprint,
                         RevealFactTriviaDataBlueprint, GiftDataBluePrint, DataSkinBluePrint,
-                        DataDecorItemBlueprint, LumoraTemplateRemoteConfigBlueprint>;
+                        DataDecorItemBlueprint, LumoraTemplateRemoteConfigBlueprint,
+                        ThumbBramBluePrint>;
 
 }  // namespace game

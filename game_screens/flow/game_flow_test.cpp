@@ -29,18 +29,18 @@ class GameFlowTest : public testkit::GameFlowTest {
 
 TEST_F(GameFlowTest, ANewPlayerStartsTheAdoptionWithOnlyItsContextShown) {
   LoadMain();
-  EXPECT_EQ(CurrentState(), "CreateCharacterState");
+  EXPECT_EQ(CurrentState(), "IntroAdoptState");
   EXPECT_EQ(Contexts(), "Adopt");
 }
 
 TEST_F(GameFlowTest, ASavedStepResumesItsStateAndAnUnknownStateChangesNothing) {
   SavedStep(game::GameplayStep::SelectFamily);
   LoadMain();
-  EXPECT_EQ(CurrentState(), "SelectFamilyState");
+  EXPECT_EQ(CurrentState(), "IntroSelectFamilyState");
   EXPECT_EQ(Contexts(), "SelectFamily");
 
   Bus().Fire(game::ChangeGameStateSignal{platform::di::KeyOf<game::LevelResult>()});
-  EXPECT_EQ(CurrentState(), "SelectFamilyState");
+  EXPECT_EQ(CurrentState(), "IntroSelectFamilyState");
   Bus().Fire(game::ChangeGameStateSignal{platform::di::KeyOf<GameHomeState>()});
   EXPECT_EQ(CurrentState(), "GameHomeState");
   EXPECT_EQ(Contexts(), "Running");

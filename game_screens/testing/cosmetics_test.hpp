@@ -49,7 +49,7 @@ class CosmeticsTest : public GameFlowTest {
       fields["listSkinInMain"] = Paths("Contexts/Running/HomePet/", kItems);
       fields["ListSkin"] = Paths("Contexts/Shop/ShopPet/", kItems);
       for (auto& root : object["children"]) {
-        if (root["name"] == "Running") root["children"] = {Pet("HomePet", false)};
+        if (root["name"] == "Running") root["children"].push_back(Pet("HomePet", false));
         if (root["name"] == "Shop") {
           root["components"] = {{{"class", "ObjectInShop"},
                                  {"fields",
@@ -104,8 +104,6 @@ class CosmeticsTest : public GameFlowTest {
   static void Press(const platform::Ref<platform::ui::Button>& button) {
     metagame_screens::testing::Press(*button);
   }
-
-  platform::input::Input input{loop};
 
  private:
   static platform::Json Paths(const std::string& prefix, const std::vector<std::string>& names) {

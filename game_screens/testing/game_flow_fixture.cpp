@@ -3,8 +3,13 @@
 
 #include "game/blueprints/data_decor_item_blueprint.hpp"
 #include "game/blueprints/data_skin_blue_print.hpp"
+#include "game/blueprints/thumb_bram_blue_print.hpp"
+#include "game/input/player_input_system.hpp"
 #include "game_screens/testing/game_flow_test.hpp"
+#include "metagame/analytics/sorvik_analytic_event_factory.hpp"
+#include "metagame/services/sorvik_analytic_handler.hpp"
 #include "metagame/ui/tavex_sound_services.hpp"
+#include "services/analytics/analytics_signals.hpp"
 
 namespace game_screens::testkit {
 
@@ -17,6 +22,7 @@ GameFlowTest::GameFlowTest() {
     framework::SignalBusKovix::DeclareSignal<tables::LoadBlueprintDataSucceedSignal>(builder);
     metagame::TavexSignalKovix::DeclareTavexSignals(builder);
     game::GameSignalsKovix::DeclareGameSignals(builder);
+    framework::SignalBusKovix::DeclareSignal<services::AdRevenueSignal>(builder);
     builder.RegisterInstance<platform::ISystemClock>(meta.clock);
     builder.RegisterInstance<platform::storage::IPlayerPrefs>(meta.prefs);
     builder.Register<framework::HandleLocalUserDataServices>(Lifetime::Singleton)
@@ -28,6 +34,9 @@ GameFlowTest::GameFlowTest() {
     builder.RegisterInstance<metagame::TavexAdServiceWrapper>(meta.ads);
     builder.RegisterInstance<services::IAnalyticServices>(meta.analytics);
     builder.RegisterInstance(std::make_shared<metagame::TavexSoundServices>());
+    // The player's touches, and the random source of the scene's components.
+    builder.Register<game::PlayerInputSystem>(Lifetime::Singleton).AsImplementedInterfaces();
+    builder.RegisterInstance<platform::IRandom>(meta.random);
     const metagame::testing::MetaTables tables;
     using metagame::testing::MetaCoreScope;
     MetaCoreScope::Table<metagame::TavexCurrencyBlueprint>(builder, tables.currency);
@@ -44,9 +53,26 @@ GameFlowTest::GameFlowTest() {
         builder, ContentText("Resources/BlueprintData/DataTexture.csv"));
     MetaCoreScope::Table<game::DataDecorItemBlueprint>(
         builder, ContentText("Resources/BlueprintData/DataDecorItem.csv"));
+    MetaCoreScope::Table<game::ThumbBramBluePrint>(
+        builder, ContentText("Resources/BlueprintData/DataThumb.csv"));
     metagame::TavexLocalDataKovix::RegisterTavexLocalData<framework::ReflectionExtensions::Concat<
-        platform::di::Types<framework::SoundSetting>, metagame::TavexRecords,
-        metagame::TavexControllers, game::GameRecords>>(builder);
+        platform::di::Types<framework::SoundSetting, metagame::SorvikLocalData>,
+        metagame::TavexRecords, metagame::TavexControllers, game::GameRecords>>(builder);
+    builder.Register<metagame::SorvikAnalyticEventFactory>(Lifetime::Singleton)
+        .AsImplementedInterfaces();
+    builder.Register<metagame::SorvikAnalyticHandler>(Lifetime::Singleton).AsSelf();
+    // The running event's tables and the popups' queue.
+    MetaCoreScope::Table<game::MiscParamBlueprint>(
+        builder, ContentText("Resources/BlueprintData/Gameplay/MiscParam.csv"));
+    MetaCoreScope::Table<game::MultipleChoiceTriviaDataBlueprint>(
+        builder,
+        ContentText("Resources/BlueprintData/Gameplay/Trivia/MultipleChoiceTriviaData.csv"));
+    MetaCoreScope::Table<game::PersonalityTestTriviaDataBlueprint>(
+        builder,
+        ContentText("Resources/BlueprintData/Gameplay/Trivia/PersonalityTestTriviaData.csv"));
+    MetaCoreScope::Table<game::GiftDataBluePrint>(
+        builder, ContentText("Resources/BlueprintData/Gameplay/Trivia/GiftData.csv"));
+    screenflow::GameQueueActionKovix::RegisterGameQueueActionService(builder);
   };
   Boot();
 }
@@ -67,22 +93,10 @@ void GameFlowTest::LoadMain() {
 }
 
 platform::Json GameFlowTest::MainSceneFile() {
-  platform::Json scene = SceneFile("Main");
-  scene["objects"][0]["components"][0]["class"] = "MainSceneScope";
-  platform::Json roots = platform::Json::array();
-  for (const char* root : {"Adopt", "Running", "Shop", "Decor", "SelectFamily"}) {
-    roots.push_back({{"name", root}});
-  }
-  scene["objects"].push_back({{"name", "Contexts"},
-                              {"components",
-                               {{{"class", "NextGameStateHandler"},
-                                 {"fields",
-                                  {{"adoptBrambletView", "Contexts/Adopt"},
-                                   {"runningBrambletView", "Contexts/Running"},
-                                   {"shopView", "Contexts/Shop"},
-                                   {"decorView", "Contexts/Decor"},
-                                   {"selectFamilyView", "Contexts/SelectFamily"}}}}}},
-                              {"children", roots}});
+  platform::Json scene = platform::Json::parse(ContentText("Scenes/1.MainScene.json"));
+  // The game's project scope provides the event system that takes the player's pointers.
+  scene["objects"].push_back(
+      {{"name", "EventSystem"}, {"components", {{{"class", "EventSystem"}}}}});
   return scene;
 }
 

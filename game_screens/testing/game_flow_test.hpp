@@ -9,9 +9,14 @@
 #include "framework/data/handle_local_user_data_services.hpp"
 #include "framework/data/user_data_loaded_signal.hpp"
 #include "framework/di/reflection_extensions.hpp"
+#include "game/blueprints/gift_data_blue_print.hpp"
 #include "game/blueprints/level_data_blueprint.hpp"
+#include "game/blueprints/misc_param_blueprint.hpp"
+#include "game/blueprints/multiple_choice_trivia_data_blueprint.hpp"
+#include "game/blueprints/personality_test_trivia_data_blueprint.hpp"
 #include "game/data/game_records.hpp"
 #include "game/signals/game_signals_kovix.hpp"
+#include "game_screens/flow/running/running_bramblet_map_manager.hpp"
 #include "game_screens/flow/states/game_state_machine.hpp"
 #include "game_screens/flow/states/next_game_state_handler.hpp"
 #include "game_screens/testing/game_screens_test.hpp"
@@ -22,14 +27,17 @@
 #include "metagame/internet/internet_service.hpp"
 #include "metagame/testing/meta_core_scope.hpp"
 #include "metagame/testing/recording_ad_policy.hpp"
+#include "platform/core/random.hpp"
+#include "platform/input/input.hpp"
+#include "platform/input/screen.hpp"
 #include "services/testing/recording_analytics.hpp"
 #include "tables/loading/load_blueprint_data_succeed_signal.hpp"
 
 namespace game_screens::testkit {
 
 // The game's flow over its content: the meta-game's records and controllers with the game's
-// records in the project scope, the game's level table, and a main scene holding the main scene's
-// scope, the context switcher with its five roots and a root canvas. LoadMain() builds the scene
+// records in the project scope, the game's tables, a recording ad policy and recorded analytics,
+// and the main scene as authored (content/Scenes/1.MainScene.json). LoadMain() builds the scene
 // (its scope enters the first game state).
 class GameFlowTest : public GameScreensTest {
  protected:
@@ -53,6 +61,7 @@ class GameFlowTest : public GameScreensTest {
   }
 
   struct Platform {
+    std::shared_ptr<platform::SeededRandom> random = std::make_shared<platform::SeededRandom>(7);
     std::shared_ptr<platform::ManualSystemClock> clock =
         std::make_shared<platform::ManualSystemClock>();
     std::shared_ptr<services::testing::MemoryPlayerPrefs> prefs =
@@ -69,6 +78,9 @@ class GameFlowTest : public GameScreensTest {
     std::shared_ptr<services::testing::RecordingAnalytics> analytics =
         std::make_shared<services::testing::RecordingAnalytics>();
   } meta;
+  // What the player touches, fed as the desktop front end would.
+  platform::input::Input input{loop};
+  platform::input::Screen screen{1080, 1920};
 };
 
 }  // namespace game_screens::testkit

@@ -14,6 +14,7 @@
 #include "game_screens/transition/transition_manager.hpp"
 #include "platform/engine/material_loader.hpp"
 #include "platform/storage/resources.hpp"
+#include "screenflow/queue/game_queue_action_kovix.hpp"
 #include "screenflow/testing/screen_flow_test.hpp"
 
 namespace game_screens::testkit {

@@ -1,5 +1,7 @@
 #include "metagame/presenters/tavex_base_screen_utils.hpp"
 
+#include <stdexcept>
+
 #include "framework/di/di_extensions.hpp"
 #include "metagame/presenters/button_click.hpp"
 #include "platform/core/runtime.hpp"
@@ -19,7 +21,14 @@ void TavexBaseScreenUtils::Init() {
   if (instance && !instance->analyticService_.expired() && !instance->soundServices_.expired()) {
     return;
   }
-  auto container = framework::DIExtensions::GetCurrentContainer();
+  std::shared_ptr<framework::IDependencyContainer> container;
+  try {
+    container = framework::DIExtensions::GetCurrentContainer();
+  } catch (const std::logic_error&) {
+    // A presenter made while its scene's scope is still being built (a screen the scope sets up
+    // itself): the next Init, when its view is ready, makes the object.
+    return;
+  }
   instance.reset(new TavexBaseScreenUtils(container->Resolve<services::IAnalyticServices>(),
                                           container->Resolve<TavexSoundServices>()));
 }

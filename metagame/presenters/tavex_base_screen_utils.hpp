@@ -18,6 +18,8 @@ namespace metagame {
 class TavexBaseScreenUtils {
  public:
   static TavexBaseScreenUtils* Instance();
+  // Makes the object when there is none (or its services are gone); nothing while no scene
+  // scope is built yet.
   static void Init();
 
   // One click listener per button, carrying the screen's class name; added under

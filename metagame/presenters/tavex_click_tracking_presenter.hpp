@@ -30,7 +30,10 @@ class TavexClickTrackingPresenter : public Base {
     auto& view = this->RequireView();
     const std::vector<platform::ui::Button*> buttons =
         view.GetGameObject().template GetComponentsInChildren<platform::ui::Button>();
-    TavexBaseScreenUtils::Instance()->BindOnClickButton(std::string(view.Class().name), buttons);
+    TavexBaseScreenUtils::Init();
+    if (auto* utils = TavexBaseScreenUtils::Instance()) {
+      utils->BindOnClickButton(std::string(view.Class().name), buttons);
+    }
   }
 };
 

@@ -23,6 +23,10 @@ class RecordingAdPolicy final : public TavexAdServiceWrapper {
                           std::function<void(bool)> onShowInterstitialFinished = {},
                           bool force = false) override {
     calls.push_back(std::string("inter ").append(place).append(force ? " forced" : ""));
+    if (holdInterstitials) {
+      heldInterstitial_ = std::move(onShowInterstitialFinished);
+      return false;
+    }
     if (onShowInterstitialFinished) onShowInterstitialFinished(interstitialShown);
     return interstitialShown;
   }
@@ -38,10 +42,16 @@ class RecordingAdPolicy final : public TavexAdServiceWrapper {
   // The pending rewarded ad is watched to its end (or closed early); false when none is pending.
   bool CompleteRewarded() { return Finish(true); }
   bool SkipRewarded() { return Finish(false); }
+  // The held interstitial ends, `shown` or not.
+  void FinishInterstitial(bool shown) {
+    if (auto finished = std::exchange(heldInterstitial_, nullptr)) finished(shown);
+  }
   void SetRemovedAds(bool removed) { network_->removed = removed; }
 
   std::vector<std::string> calls;
   bool interstitialShown = false;
+  // Interstitials wait for FinishInterstitial instead of ending at once.
+  bool holdInterstitials = false;
 
  private:
   explicit RecordingAdPolicy(std::shared_ptr<CallLog> log)
@@ -65,6 +75,7 @@ class RecordingAdPolicy final : public TavexAdServiceWrapper {
   bool pendingRewarded_ = false;
   std::function<void()> completeRewarded_;
   std::function<void()> failRewarded_;
+  std::function<void(bool)> heldInterstitial_;
 };
 
 }  // namespace metagame::testing

@@ -7,6 +7,7 @@
 #include "platform/media/animation/skeletal_animation.hpp"
 #include "platform/media/audio/audio_source.hpp"
 #include "platform/media/camera/camera.hpp"
+#include "platform/media/camera/orbit_camera_rig.hpp"
 #include "platform/media/path/scene_path.hpp"
 #include "platform/media/physics/box_collider.hpp"
 #include "platform/media/physics/box_collider_2d.hpp"
@@ -19,6 +20,7 @@ namespace platform::media {
 
 void RegisterMediaComponents(ComponentRegistry& registry) {
   registry.Register<Director>();
+  registry.Register<OrbitCameraRig>();
   registry.Register<Animation>();
   registry.Register<Animator>();
   registry.Register<ParticleSystem>();

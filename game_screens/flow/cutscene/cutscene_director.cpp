@@ -35,7 +35,8 @@ void CutsceneDirector::Awake() {
   // to its end moves the game on: one stopped on purpose (the level removed, another sequence
   // played) does not.
   stopped_ = director_->SubscribeStopped([this](platform::media::Director&) {
-    const bool requested = stopping_;
+    // A sequence whose object is being switched off (its context hidden) stopped on purpose too.
+    const bool requested = stopping_ || !GetGameObject().ActiveInHierarchy();
     SetTimeScale(ScaleNormalTime);
     OnStop();
     if (!requested) TransitionNextState();

@@ -29,9 +29,10 @@ class DecorManager final : public framework::IInitializable, public platform::ID
 
   void Initialize() override;
   void Dispose() override;
+  // Shows every decor object stored as unlocked (also after a gift unlocked one).
+  void CheckItemDecor();
 
  private:
-  void CheckItemDecor();
   void ShowItemDeCor(const game::OnBuyItemDecor& signal);
 
   std::shared_ptr<NextGameStateHandler> nextGameStateHandler_;

@@ -8,6 +8,7 @@
 
 #include "game/signals/get_image_sprite_decor_done.hpp"
 #include "game/utilities/inter_ads_placement.hpp"
+#include "game_screens/home/home_screen_presenter.hpp"
 #include "platform/ui/core/sprite.hpp"
 
 namespace game_screens::flow {
@@ -89,6 +90,7 @@ void DecorScreenPresenter::ExitScreen() {
       [self = std::static_pointer_cast<DecorScreenPresenter>(shared_from_this())](bool) {
         self->CloseView();
         self->nextGameStateHandler_->SetActiveSubContext(false, true, false, false, false);
+        self->screenManager_->OpenScreen<home::HomeScreenPresenter>().Forget();
       });
 }
 

@@ -54,6 +54,8 @@ platform::Task<> LevelManager::SpawnCurrentLevel() {
     }
     currentLevelObj_ = level;
     currentCutsceneView_ = level.GetComponent<LevelCutsceneView>();
+    // A level without the view leaves none (never the previous level's, destroyed with it).
+    dropBrambletMiniGameView_ = level.GetComponent<minigames::DropBrambletMiniGameView>();
   }
   co_return;
 }

@@ -11,6 +11,7 @@
 #include "game/blueprints/level_data_blueprint.hpp"
 #include "game/level/level_helper.hpp"
 #include "game_screens/flow/level/level_cutscene_view.hpp"
+#include "game_screens/minigames/drop/drop_bramblet_mini_game_view.hpp"
 #include "metagame/controllers/tavex_level_data_controller.hpp"
 #include "platform/core/task.hpp"
 #include "platform/di/deps.hpp"
@@ -50,6 +51,10 @@ class LevelManager {
 
   // The spawned level's view; null once it is destroyed.
   LevelCutsceneView* CurrentCutsceneView() const { return currentCutsceneView_.Get(); }
+  // The spawned level's drop mini-game view; null when the level has none or is destroyed.
+  minigames::DropBrambletMiniGameView* DropBrambletMiniGameView() const {
+    return dropBrambletMiniGameView_.Get();
+  }
 
  private:
   std::shared_ptr<metagame::TavexLevelDataController> levelDataController_;
@@ -63,6 +68,7 @@ class LevelManager {
   std::optional<framework::PrefabSequences> levelSequences_;
   platform::Ref<platform::GameObject> currentLevelObj_;
   platform::Ref<LevelCutsceneView> currentCutsceneView_;
+  platform::Ref<minigames::DropBrambletMiniGameView> dropBrambletMiniGameView_;
 };
 
 }  // namespace game_screens::flow

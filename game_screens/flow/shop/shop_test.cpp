@@ -211,7 +211,7 @@ TEST_F(ShopTest, ASwipeOfMoreThanFiftyPixelsOverThePetTurnsIt) {
   SceneService<NextGameStateHandler>()->SetActiveSubContext(false, true, true, false, false);
   platform::Transform& pet = Find("Shop/ShopPet").GetTransform();
   loop.RunFor(1.1);                            // its turn to where it started
-  const platform::Vector2 over = {-100, 250};  // inside the view's turning area
+  const platform::Vector2 over = {440, 1210};  // inside the view's turning area
   input.BeginTouch(0, over);
   Step();
   input.MoveTouch(0, {over.x + 50, over.y});

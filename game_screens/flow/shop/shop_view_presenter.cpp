@@ -11,6 +11,7 @@
 #include "game/utilities/reward_ads_placement.hpp"
 #include "game_screens/flow/shop/object_in_shop.hpp"
 #include "game_screens/flow/states/skin_material_loader.hpp"
+#include "game_screens/home/home_screen_presenter.hpp"
 #include "platform/ui/core/sprite.hpp"
 #include "screenflow/buttons/animation_button.hpp"
 
@@ -246,6 +247,7 @@ void ShopViewPresenter::CloseShop() {
           self->nextGameStateHandler_->GetPrefabSkin();
           self->nextGameStateHandler_->GetSkin(*saved);
         }
+        self->screenManager_->OpenScreen<home::HomeScreenPresenter>().Forget();
       });
 }
 

@@ -3,14 +3,16 @@
 #include <memory>
 
 #include "framework/signals/signal_bus.hpp"
+#include "game_screens/flow/adoption/intro_adopt_state.hpp"
 #include "game_screens/flow/states/game_state_base.hpp"
+#include "game_screens/flow/states/game_state_machine.hpp"
 #include "game_screens/flow/states/next_game_state_handler.hpp"
 #include "metagame/state_machine/i_state.hpp"
 #include "platform/di/deps.hpp"
 
 namespace game_screens::flow {
 
-// The adoption's first part: only the adoption context shows.
+// The adoption's first part: only the adoption context shows and the outdoor intro begins.
 class CreateCharacterState final : public metagame::NamedState<CreateCharacterState>,
                                    public GameStateBase {
  public:
@@ -22,6 +24,7 @@ class CreateCharacterState final : public metagame::NamedState<CreateCharacterSt
 
   void Enter() override {
     nextGameStateHandler_->SetActiveSubContext(true, false, false, false, false);
+    GameStateMachine()->TransitionTo<IntroAdoptState>();
   }
   void Exit() override {}
 

@@ -2,6 +2,11 @@
 
 #include <stdexcept>
 
+#include "game_screens/minigames/card_swipe/tinder_swiping_mini_game_screen_presenter.hpp"
+#include "game_screens/minigames/catch_ant/catch_ant_mini_game_screen_presenter.hpp"
+#include "game_screens/minigames/drop/drop_bramblet_mini_game_screen_presenter.hpp"
+#include "game_screens/option/selectable_option_screen_presenter.hpp"
+
 namespace game_screens::flow {
 namespace {
 
@@ -18,14 +23,18 @@ void EvaluateNextActionState::Enter() {
     case NextActionType::Loop:
       Play(*levelManager_, CutSceneType::Loop, 0, gameData_->CurrentCutscenePhase(),
            game::CutSceneOption::None);
-      // The option screen opens here once it exists; it enters the branch the player picks.
+      screenManager_->OpenScreen<option::SelectableOptionScreenPresenter>().Forget();
       return;
     case NextActionType::MiniGame:
       switch (model_.MiniGameType) {
         case MiniGameType::TinderSwiping:
+          screenManager_->OpenScreen<minigames::TinderSwipingMiniGameScreenPresenter>().Forget();
+          return;
         case MiniGameType::CatchAnt:
+          screenManager_->OpenScreen<minigames::CatchAntMiniGameScreenPresenter>().Forget();
+          return;
         case MiniGameType::DropBrambleta:
-          // Each mini-game's screen opens here once it exists.
+          screenManager_->OpenScreen<minigames::DropBrambletMiniGameScreenPresenter>().Forget();
           return;
         case MiniGameType::None:
           break;

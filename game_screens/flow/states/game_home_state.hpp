@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game_screens/flow/level/level_manager.hpp"
+#include "game_screens/flow/running/running_bramblet_map_manager.hpp"
 #include "game_screens/flow/states/game_state_base.hpp"
 #include "game_screens/flow/states/next_game_state_handler.hpp"
 #include "game_screens/transition/i_transition_manager.hpp"
@@ -13,17 +14,18 @@
 
 namespace game_screens::flow {
 
-// The home: the level is removed, the pet shows in the running context, the cover lifts and the
-// next level's asset starts loading.
+// The home: the level is removed, the pet shows in the running context waiting, the cover lifts
+// and the next level's asset starts loading.
 class GameHomeState final : public metagame::NamedState<GameHomeState>, public GameStateBase {
  public:
   using Dependencies =
       platform::di::Deps<transition::ITransitionManager, screenflow::IScreenManager, LevelManager,
-                         NextGameStateHandler>;
+                         RunningBrambletMapManager, NextGameStateHandler>;
 
   GameHomeState(std::shared_ptr<transition::ITransitionManager> transitionManager,
                 std::shared_ptr<screenflow::IScreenManager> screenManager,
                 std::shared_ptr<LevelManager> levelManager,
+                std::shared_ptr<RunningBrambletMapManager> runningBrambletMapManager,
                 std::shared_ptr<NextGameStateHandler> nextGameStateHandler);
 
   void Enter() override;
@@ -35,6 +37,7 @@ class GameHomeState final : public metagame::NamedState<GameHomeState>, public G
   std::shared_ptr<transition::ITransitionManager> transitionManager_;
   std::shared_ptr<screenflow::IScreenManager> screenManager_;
   std::shared_ptr<LevelManager> levelManager_;
+  std::shared_ptr<RunningBrambletMapManager> runningBrambletMapManager_;
   std::shared_ptr<NextGameStateHandler> nextGameStateHandler_;
 };
 

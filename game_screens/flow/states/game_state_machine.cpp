@@ -11,15 +11,19 @@ GameStateMachine::GameStateMachine(
     std::shared_ptr<GameStates> states,
     std::shared_ptr<game::GameDataStateController> gameDataStateController,
     std::shared_ptr<framework::ILogService> logService,
-    std::shared_ptr<framework::SignalBus> signalBus)
+    std::shared_ptr<framework::SignalBus> signalBus,
+    std::shared_ptr<AdoptBrambletManager> adoptBrambletManager)
     : StateMachine(states->states, std::move(logService), std::move(signalBus)),
-      gameDataStateController(std::move(gameDataStateController)) {
+      gameDataStateController(std::move(gameDataStateController)),
+      adoptBrambletManager_(adoptBrambletManager.get()) {
   for (const auto& state : states->states) {
     if (auto* game = dynamic_cast<GameStateBase*>(state.get())) game->SetGameStateMachine(this);
   }
+  adoptBrambletManager_->SetGameStateMachine(this);
 }
 
 GameStateMachine::~GameStateMachine() {
+  if (adoptBrambletManager_) adoptBrambletManager_->SetGameStateMachine(nullptr);
   signalBus->TryUnsubscribe<game::ChangeGameStateSignal>(
       this, &GameStateMachine::OnTransitionGameStateHandler);
 }

@@ -9,8 +9,10 @@
 #include "framework/signals/signal_bus.hpp"
 #include "game/data/game_data_state_controller.hpp"
 #include "game/signals/change_game_state_signal.hpp"
+#include "game_screens/flow/adoption/adopt_bramblet_manager.hpp"
 #include "metagame/state_machine/state_machine.hpp"
 #include "platform/di/deps.hpp"
+#include "platform/engine/ref.hpp"
 
 namespace game_screens::flow {
 
@@ -24,14 +26,16 @@ struct GameStates {
 // part for Intro, its family part for SelectFamily, the home otherwise.
 class GameStateMachine final : public metagame::StateMachine, public framework::IInitializable {
  public:
-  using Dependencies = platform::di::Deps<GameStates, game::GameDataStateController,
-                                          framework::ILogService, framework::SignalBus>;
+  using Dependencies =
+      platform::di::Deps<GameStates, game::GameDataStateController, framework::ILogService,
+                         framework::SignalBus, AdoptBrambletManager>;
   using Interfaces = platform::di::Types<framework::IInitializable, framework::ITickable>;
 
   GameStateMachine(std::shared_ptr<GameStates> states,
                    std::shared_ptr<game::GameDataStateController> gameDataStateController,
                    std::shared_ptr<framework::ILogService> logService,
-                   std::shared_ptr<framework::SignalBus> signalBus);
+                   std::shared_ptr<framework::SignalBus> signalBus,
+                   std::shared_ptr<AdoptBrambletManager> adoptBrambletManager);
   ~GameStateMachine() override;
 
   void Initialize() override;
@@ -39,6 +43,8 @@ class GameStateMachine final : public metagame::StateMachine, public framework::
 
  private:
   std::shared_ptr<game::GameDataStateController> gameDataStateController;
+  // The scene's component: it may go before the machine when the scene ends.
+  platform::Ref<AdoptBrambletManager> adoptBrambletManager_;
 };
 
 }  // namespace game_screens::flow

@@ -6,6 +6,9 @@
 #include "game/level/level_helper.hpp"
 #include "game_screens/flow/level/level_manager.hpp"
 #include "game_screens/flow/states/cutscene_state_base.hpp"
+#include "game_screens/minigames/card_swipe/tinder_swiping_mini_game_screen_presenter.hpp"
+#include "game_screens/minigames/catch_ant/catch_ant_mini_game_screen_presenter.hpp"
+#include "game_screens/minigames/drop/drop_bramblet_mini_game_screen_presenter.hpp"
 #include "platform/di/deps.hpp"
 #include "screenflow/screens/i_screen_manager.hpp"
 
@@ -30,8 +33,19 @@ class LoopCutSceneState final : public metagame::NamedState<LoopCutSceneState>,
 
   void Enter() override {
     LogTransition(*logService_, StateClassName());
-    const int level = levelHelper_->CurrentLevel();
-    if (level == 2 || level == 4 || level == 8) return;  // mini-game levels: their screens
+    switch (levelHelper_->CurrentLevel()) {
+      case 2:
+        screenManager_->OpenScreen<minigames::DropBrambletMiniGameScreenPresenter>().Forget();
+        return;
+      case 4:
+        screenManager_->OpenScreen<minigames::CatchAntMiniGameScreenPresenter>().Forget();
+        return;
+      case 8:
+        screenManager_->OpenScreen<minigames::TinderSwipingMiniGameScreenPresenter>().Forget();
+        return;
+      default:
+        break;
+    }
     Play(*levelManager_, CutSceneType::Loop, 0, 0, game::CutSceneOption::None);
   }
   void Exit() override {}

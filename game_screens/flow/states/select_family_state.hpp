@@ -2,14 +2,16 @@
 
 #include <memory>
 
+#include "game_screens/flow/adoption/intro_select_family_state.hpp"
 #include "game_screens/flow/states/game_state_base.hpp"
+#include "game_screens/flow/states/game_state_machine.hpp"
 #include "game_screens/flow/states/next_game_state_handler.hpp"
 #include "metagame/state_machine/i_state.hpp"
 #include "platform/di/deps.hpp"
 
 namespace game_screens::flow {
 
-// The adoption's second part: only the family context shows.
+// The adoption's second part: only the family context shows and the indoor intro begins.
 class SelectFamilyState final : public metagame::NamedState<SelectFamilyState>,
                                 public GameStateBase {
  public:
@@ -20,6 +22,7 @@ class SelectFamilyState final : public metagame::NamedState<SelectFamilyState>,
 
   void Enter() override {
     nextGameStateHandler_->SetActiveSubContext(false, false, false, false, true);
+    GameStateMachine()->TransitionTo<IntroSelectFamilyState>();
   }
   void Exit() override {}
 

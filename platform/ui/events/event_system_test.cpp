@@ -137,6 +137,27 @@ TEST_F(EventSystemTest, ADisabledEventSystemDeliversNothing) {
   EXPECT_EQ(Take(), (Events{"Button.Clicked"}));
 }
 
+// Switches the event system off when pressed, as a screen whose transition locks input does.
+class LockOnPress : public Component, public IPointerDownHandler {
+ public:
+  void OnPointerDown(PointerEventData&) override {
+    events.push_back(Name() + ".Down");
+    EventSystem::Current()->SetEnabled(false);
+  }
+};
+
+TEST_F(EventSystemTest, AHandlerThatLocksInputEndsItsPressAndTheNextTapWorks) {
+  MakeButton("Button", {100, 100, 200, 200});
+  MakeButton("Lock", {400, 100, 200, 200}).GetGameObject().AddComponent<LockOnPress>();
+  Tap({450, 150});
+  EXPECT_EQ(Take(), (Events{"Lock.Down"})) << "no click once locked";
+  EXPECT_FALSE(system.IsPointerOverGameObject(0));
+
+  system.SetEnabled(true);
+  Tap({150, 150});
+  EXPECT_EQ(Take(), (Events{"Button.Clicked"}));
+}
+
 TEST_F(EventSystemTest, PointerEventsFollowTheFingerAndTheMouse) {
   GameObject& panel = MakeAt("Panel", canvas, {0, 0, 500, 500});
   panel.AddComponent<Image>();

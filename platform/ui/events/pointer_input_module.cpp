@@ -50,7 +50,18 @@ void PointerInputModule::ProcessScroll(const input::Input& in) {
 }
 
 void PointerInputModule::Process(EventSystem& eventSystem, const input::Input& in) {
+  processing_ = true;
   ProcessScroll(in);
+  ProcessPointers(eventSystem, in);
+  processing_ = false;
+  // A handler switched the event system off: the pointers it was sent through go now.
+  if (forgetPointers_) {
+    forgetPointers_ = false;
+    pointers_.clear();
+  }
+}
+
+void PointerInputModule::ProcessPointers(EventSystem& eventSystem, const input::Input& in) {
   if (in.TouchCount() > 0) {
     for (const input::Touch& touch : in.Touches()) {
       bool created = false;
@@ -62,13 +73,16 @@ void PointerInputModule::Process(EventSystem& eventSystem, const input::Input& i
       data.position = touch.position;
       Raycast(data);
       ProcessPress(eventSystem, data, pressed, released, true);
+      if (forgetPointers_) return;
       if (released) {
         const int id = data.pointerId;
         std::erase_if(pointers_, [id](const PointerEventData& p) { return p.pointerId == id; });
         continue;
       }
       HandlePointerExitAndEnter(data, data.pointerCurrentRaycast.gameObject);
+      if (forgetPointers_) return;
       ProcessDrag(eventSystem, data);
+      if (forgetPointers_) return;
     }
     return;
   }
@@ -79,7 +93,9 @@ void PointerInputModule::Process(EventSystem& eventSystem, const input::Input& i
   data.position = in.MousePosition();
   Raycast(data);
   ProcessPress(eventSystem, data, in.GetMouseButtonDown(0), in.GetMouseButtonUp(0), false);
+  if (forgetPointers_) return;
   HandlePointerExitAndEnter(data, data.pointerCurrentRaycast.gameObject);
+  if (forgetPointers_) return;
   ProcessDrag(eventSystem, data);
 }
 
@@ -167,6 +183,11 @@ void PointerInputModule::HandlePointerExitAndEnter(PointerEventData& data, GameO
 
 void PointerInputModule::Deactivate() {
   for (PointerEventData& data : pointers_) HandlePointerExitAndEnter(data, nullptr);
+  // Inside a handler the pointer being processed is still in use: it goes once Process returns.
+  if (processing_) {
+    forgetPointers_ = true;
+    return;
+  }
   pointers_.clear();
 }
 

@@ -26,12 +26,14 @@ class EventSystem;
 class PointerInputModule {
  public:
   void Process(EventSystem& eventSystem, const input::Input& input);
-  // Sends every pointer's exits and forgets the pointers (the event system was switched off).
+  // Sends every pointer's exits and forgets the pointers (the event system was switched off);
+  // called from a handler inside Process, the rest of that frame's pointer events are dropped.
   void Deactivate();
   // The pointer with this id is over a UI object.
   bool IsPointerOverGameObject(int pointerId) const;
 
  private:
+  void ProcessPointers(EventSystem& eventSystem, const input::Input& input);
   PointerEventData& GetPointer(int pointerId, bool& created);
   void Raycast(PointerEventData& data);
   void ProcessPress(EventSystem& eventSystem, PointerEventData& data, bool pressed, bool released,
@@ -43,6 +45,8 @@ class PointerInputModule {
   std::vector<PointerEventData> pointers_;
   PointerEventData wheel_;
   std::vector<RaycastResult> hits_;
+  bool processing_ = false;      // inside Process, where handlers run
+  bool forgetPointers_ = false;  // switched off by a handler: forget the pointers after Process
 };
 
 }  // namespace platform::ui
