@@ -1,5 +1,6 @@
 #include "metagame_screens/template_screens.hpp"
 
+#include "metagame_screens/cheat/creative_select_level_view.hpp"
 #include "metagame_screens/cheat/vantor_cheat_view.hpp"
 #include "metagame_screens/collection/tabbed/tavex_collection_screen_presenter.hpp"
 #include "metagame_screens/collection/tavex_new_collection_screen_presenter.hpp"
@@ -54,10 +55,8 @@ void RegisterTemplateScreensComponents(platform::ComponentRegistry& registry) {
   registry.Register<TavexLeaderboardItemView>();
   registry.Register<AttSceneScope>();
   registry.Register<AppTrackingController>();
-#ifndef NDEBUG
-  // The developer panel exists in debug builds only: a release build does not link it.
   registry.Register<VantorCheatView>();
-#endif
+  registry.Register<CreativeSelectLevelView>();
 }
 
 void ListTemplateScreens(screenflow::ScreenPresenterRegistry& registry) {

@@ -7,10 +7,9 @@
 #include "metagame/signals/change_level_creative_signal.hpp"
 #include "metagame_screens/cheat/circle_draw_cheat_detector.hpp"
 #include "metagame_screens/cheat/triple_tap_cheat_detector.hpp"
+#include "metagame_screens/cheat/ui_canvas_switch.hpp"
 #include "metagame_screens/cheat/whole_number.hpp"
 #include "platform/engine/engine.hpp"
-#include "platform/ui/core/canvas.hpp"
-#include "screenflow/screens/root_ui_canvas.hpp"
 
 namespace metagame_screens {
 
@@ -74,11 +73,7 @@ void VantorCheatView::OnSwitchUI() {
 }
 
 void VantorCheatView::SetOnOffUI(bool isOn) {
-  auto* root = GetGameObject().GetEngine().FindObjectOfType<screenflow::RootUICanvas>();
-  if (root == nullptr) return;
-  if (auto* canvas = root->GetGameObject().GetComponentInChildren<platform::ui::Canvas>(true)) {
-    canvas->SetEnabled(isOn);
-  }
+  if (auto* canvas = FindScreenCanvas(GetGameObject().GetEngine())) canvas->SetEnabled(isOn);
 }
 
 }  // namespace metagame_screens

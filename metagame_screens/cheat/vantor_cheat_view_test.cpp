@@ -7,6 +7,9 @@
 
 #include "metagame/data/tavex_user_level_data.hpp"
 #include "metagame/signals/change_level_creative_signal.hpp"
+#include "metagame_screens/cheat/creative_select_level_view.hpp"
+#include "metagame_screens/cheat/new_creative_service.hpp"
+#include "metagame_screens/cheat/vantor_cheat_generate.hpp"
 #include "metagame_screens/testing/template_screens_test.hpp"
 #include "platform/input/input.hpp"
 #include "platform/ui/core/canvas.hpp"
@@ -44,13 +47,19 @@ class VantorCheatViewTest : public testing::TemplateScreensTest {
     Bus().Subscribe<metagame::ChangeLevelCreativeSignal>(
         this, [this](const metagame::ChangeLevelCreativeSignal& s) { jumps.push_back(s.Level); });
   }
-  void TripleTap() {
-    for (int i = 0; i < 3; ++i) {
+  void Taps(int count, double apart = 0.2) {
+    for (int i = 0; i < count; ++i) {
       input.PressMouseButton(0);
       Step();
       input.ReleaseMouseButton(0);
-      loop.RunFor(0.2);
+      loop.RunFor(apart);
     }
+  }
+  void TripleTap() { Taps(3); }
+  platform::ui::Canvas& ScreenCanvas() {
+    auto* canvas = Canvas().GetGameObject().GetComponentInChildren<platform::ui::Canvas>(true);
+    return canvas != nullptr ? *canvas
+                             : Canvas().GetGameObject().AddComponent<platform::ui::Canvas>();
   }
   int Coins() { return Resolve<metagame::TavexInventoryDataController>()->GetCurrencyValue(); }
 
@@ -90,13 +99,60 @@ TEST_F(VantorCheatViewTest, ThreeTapsOpenThePanelWithTheCurrenciesAndBadNumbersD
 }
 
 TEST_F(VantorCheatViewTest, TheUiSwitchHidesAndShowsTheScreenCanvas) {
-  auto* canvas = Canvas().GetGameObject().GetComponentInChildren<platform::ui::Canvas>(true);
-  if (canvas == nullptr) canvas = &Canvas().GetGameObject().AddComponent<platform::ui::Canvas>();
+  platform::ui::Canvas* canvas = &ScreenCanvas();
   Press(*cheat->onOffUI->Button());
   EXPECT_FALSE(canvas->Enabled());
   EXPECT_FALSE(cheat->onOffUI->IsOn());
   Press(*cheat->onOffUI->Button());
   EXPECT_TRUE(canvas->Enabled());
+}
+
+TEST_F(VantorCheatViewTest, TheCreativeTripleTapFlipsTheScreenUi) {
+  platform::ui::Canvas& canvas = ScreenCanvas();
+  NewCreativeService creative;
+  creative.Initialize();
+  Taps(2);
+  loop.RunFor(0.5);  // too long a pause
+  Taps(2);
+  EXPECT_TRUE(canvas.Enabled());
+  Taps(1);
+  EXPECT_FALSE(canvas.Enabled());
+  Taps(3);
+  EXPECT_TRUE(canvas.Enabled());
+}
+
+TEST_F(VantorCheatViewTest, TheCreativeLevelViewStartsHiddenAndJumpsToAWholeNumberOnly) {
+  platform::GameObject& object = engine.CreateGameObject("CreativeSelectLevel");
+  object.SetActive(false);
+  auto& view = object.AddComponent<CreativeSelectLevelView>();
+  view.inputField = &engine.CreateGameObject("Level", &object.GetTransform())
+                         .AddComponent<platform::ui::InputField>();
+  view.btnSubmit = &engine.CreateGameObject("Submit", &object.GetTransform())
+                        .AddComponent<platform::ui::Button>();
+  object.SetActive(true);
+  EXPECT_FALSE(object.ActiveSelf());
+  object.SetActive(true);  // shown by the game
+  view.inputField->SetText("seven");
+  Press(*view.btnSubmit);
+  EXPECT_TRUE(jumps.empty());
+  view.inputField->SetText("7");
+  Press(*view.btnSubmit);
+  EXPECT_EQ(Resolve<metagame::TavexUserLevelData>()->CurrentLevel, 7);
+  EXPECT_EQ(jumps, std::vector<int>{7});
+}
+
+TEST_F(VantorCheatViewTest, TheGeneratorPlacesTheShippedPanelHidden) {
+  VantorCheatGenerate(Resolve<framework::IGameAssets>()).Initialize();
+  loop.RunFor(0.5);
+  int panels = 0;
+  for (auto* root : engine.Scenes().DontDestroyOnLoadScene().GetRootGameObjects()) {
+    if (auto* panel = root->GetComponent<VantorCheatView>(); panel && panel != cheat) {
+      ++panels;
+      EXPECT_FALSE(panel->goContainer->ActiveSelf());
+      EXPECT_EQ(panel->ddCurrency->CaptionText()->GetText(), "Coin");
+    }
+  }
+  EXPECT_EQ(panels, 1);
 }
 
 }  // namespace

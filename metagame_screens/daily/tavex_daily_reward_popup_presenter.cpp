@@ -135,6 +135,7 @@ platform::Task<> TavexDailyRewardPopupPresenter::ClaimRewardAsync() {
   if (view.btnClose) view.btnClose->GetGameObject().SetActive(true);
   auto before = animationHelper_->PlayPreClaimRewardAnimation(*this);
   co_await before;
+  if (View() == nullptr) co_return;  // the view went with its scene
 
   // Each ready day flies from the cell showing it now; a day out of sight flies from nowhere.
   std::vector<std::shared_ptr<TavexDailyRewardPackPresenter>> shown;
@@ -158,6 +159,7 @@ platform::Task<> TavexDailyRewardPopupPresenter::ClaimRewardAsync() {
 
   auto after = animationHelper_->PlayPostClaimRewardAnimation(*this);
   co_await after;
+  if (View() == nullptr) co_return;
   SetUpItemCanPreReceiveWithAds();
   RefreshAdapter();
   for (const auto& cell : claimed) cell->ClaimReward();
