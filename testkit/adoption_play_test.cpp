@@ -19,6 +19,8 @@ TEST_F(AdoptionPlayTest, ANewPlayerAdoptsNamesAndKeepsThePetAcrossARestart) {
   play.WaitForScreen("HomeScreenView");
   play.WaitForTarget(UiTarget::Text("Play"));
   EXPECT_FALSE(play.Shows(UiTarget::Text("Shop"))) << "no shop before the family";
+  EXPECT_EQ(FindMatches(play.Host().GetEngine(), UiTarget::Path("HomeScreenView")).size(), 1u)
+      << "the home is the view placed in the scene, not a second copy over it";
 
   play.Tap(UiTarget::Text("Play"));
   play.WaitForScreen("SelectFamilyScreenView");

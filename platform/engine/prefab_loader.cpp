@@ -4,6 +4,7 @@
 
 #include "platform/engine/engine.hpp"
 #include "platform/engine/prefab.hpp"
+#include "platform/storage/asset_handle.hpp"
 
 namespace platform {
 
@@ -13,7 +14,8 @@ void RegisterPrefabLoader(storage::AssetLoaderRegistry& loaders, Engine& engine)
         // A load still queued when the engine shuts down fails instead of building into a dead
         // engine (the loop outlives the catalogue).
         if (Runtime::Of(loop).Find<Engine>() != &engine) {
-          throw std::runtime_error(storage::EntryFileName(entry) + ": the engine has shut down");
+          throw storage::AssetLoadAbandoned(storage::EntryFileName(entry) +
+                                            ": the engine has shut down");
         }
         return Prefab::Parse(engine, storage::ReadEntryFile(entry), storage::EntryFileName(entry));
       });

@@ -86,6 +86,8 @@ TEST(PrefabLoaderShutdownTest, ALoadStillQueuedWhenTheEngineGoesFailsInsteadOfBu
   loop.Step(TestLoop::kFrame);
   ASSERT_TRUE(handle.Failed());
   EXPECT_NE(handle.Error().find("the engine has shut down"), std::string::npos) << handle.Error();
+  EXPECT_EQ(console.Texts(LogLevel::Error), std::vector<std::string>{})
+      << "a shut-down game's pending load is no error";
 }
 
 }  // namespace

@@ -14,6 +14,9 @@ void AssetOperation::Complete() {
   try {
     result = load();
     status = AsyncOperationStatus::Succeeded;
+  } catch (const AssetLoadAbandoned& e) {
+    Fail(fmt::format("Failed to load asset '{}' ({}): {}", key, type, e.what()), false);
+    return;
   } catch (const std::exception& e) {
     Fail(fmt::format("Failed to load asset '{}' ({}): {}", key, type, e.what()));
     return;

@@ -20,6 +20,13 @@ class AssetTypeMismatch : public std::logic_error {
   using std::logic_error::logic_error;
 };
 
+// Thrown by a loader whose load can no longer run because the game is shutting down: the load
+// fails as any other, but without an error line, since nothing went wrong.
+class AssetLoadAbandoned : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 class AssetHandle;
 
 namespace detail {

@@ -12,7 +12,6 @@ void BaseView::Awake() {
     platform::Console::LogError("Can not find UIScreenTransition component in " + Name() +
                                 " screen");
   }
-  rectTransform_ = dynamic_cast<platform::RectTransform*>(&GetTransform());
   UpdateAlpha(0);
   AwakeEnvoEvent();
   isReadyToUse_ = true;

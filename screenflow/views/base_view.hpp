@@ -20,7 +20,11 @@ namespace screenflow {
 // at once. Main thread only.
 class BaseView : public platform::Component, public IScreenView {
  public:
-  platform::RectTransform* RectTransform() const override { return rectTransform_; }
+  // Known before the view wakes: a view placed in a scene is bound while the scene's scope
+  // builds, ahead of the view's own Awake.
+  platform::RectTransform* RectTransform() const override {
+    return dynamic_cast<platform::RectTransform*>(&GetTransform());
+  }
   bool IsReadyToUse() const override { return isReadyToUse_; }
   UIScreenTransition* ScreenTransition() const { return screenTransition.Get(); }
 
@@ -59,7 +63,6 @@ class BaseView : public platform::Component, public IScreenView {
   platform::ui::UIEvent<> viewDidClose_;
   platform::ui::UIEvent<> viewDidOpen_;
   platform::ui::UIEvent<> viewDidDestroy_;
-  platform::RectTransform* rectTransform_ = nullptr;  // on this object: lives as long as it
   bool isReadyToUse_ = false;
 };
 

@@ -112,6 +112,21 @@ TEST_F(ViewTest, AFreshViewIsReadyHiddenAndLetsTouchesThrough) {
   EXPECT_THAT(journal, ElementsAre("awake", "start"));
 }
 
+// A view placed in a scene is bound while the scene's scope builds, which may be before the
+// view has woken.
+TEST_F(ViewTest, AViewThatHasNotWokenYetAlreadyHasItsRectTransform) {
+  auto& asleep = engine.CreateGameObject("Asleep");
+  asleep.SetActive(false);
+  platform::Json tree = {{"name", "Placed"},
+                         {"rect", platform::Json::object()},
+                         {"components", {{{"class", "ProbeView"}}}}};
+  prefabs.push_back(platform::Prefab::FromJson(engine, tree, "Placed"));
+  auto& copy = platform::Instantiate(prefabs.back()->Root(), &asleep.GetTransform(), false);
+  auto& view = *copy.GetComponent<ProbeView>();
+  ASSERT_FALSE(view.IsReadyToUse());
+  EXPECT_EQ(view.RectTransform(), &view.GetTransform());
+}
+
 TEST_F(ViewTest, OpenBlocksFromTheIntrosStartAndCloseUntilTheOutrosEnd) {
   auto& view = MakeView("Home", 0.3, 0.3);
   int opened = 0, closed = 0;
