@@ -207,7 +207,8 @@ TEST_F(CrashProcessTest, EveryStartAfterAKillLoadsCleanlyAndProgressNeverGoesBac
   SCOPED_TRACE("seed " + std::to_string(kSeed));
   DataFolder folder;
   options.dataDir = folder.Path();
-  const std::string scenario = folder.Path().string() + ".play";
+  // Kept in the data folder, which goes with everything in it.
+  const std::string scenario = (folder.Path() / "round.play").string();
   std::mt19937 random(kSeed);
   std::map<int, int> lengths;  // of the play from a progress, in lines
   int progress = CheckedStart("the first start");
@@ -258,7 +259,6 @@ TEST_F(CrashProcessTest, EveryStartAfterAKillLoadsCleanlyAndProgressNeverGoesBac
     EXPECT_GE(now, saved) << where;
     progress = now;
   }
-  std::filesystem::remove(scenario);
 }
 
 }  // namespace
