@@ -64,7 +64,17 @@ void LevelPlayer::Step() {
   if (game_.IsScreenOpen(kAntsScreen)) return CatchAnts();
   if (game_.IsScreenOpen(kCardsScreen)) return SwipeCards();
 
-  // In the order a player looks: the popup on top first, then the screen beneath it.
+  // In the order a player looks: the popup on top first, then the screen beneath it. A trivia's
+  // questions are all answered before its Close; a reveal's Close works after a few seconds.
+  if (game_.IsScreenOpen("MultipleChoiceTriviaPopupView") &&
+      !game_.Shows(UiTarget::Path("MultipleChoiceTriviaPopupView/Result/Claim")) &&
+      TapIfShown(UiTarget::Path("MultipleChoiceTriviaPopupView/Gameplay/Answer0"))) {
+    return;  // every question answered first: Close comes with the result
+  }
+  if (game_.IsScreenOpen("RevealFactPopupView") && ButtonShown("PopUp/Close") &&
+      TapIfShown(UiTarget::Path("PopUp/Close"))) {
+    return;
+  }
   static const std::pair<const char*, UiTarget> steps[] = {
       {"MultipleChoiceTriviaPopupView", UiTarget::Path("MultipleChoiceTriviaPopupView/Close")},
       {"PersonalityTestTriviaPopupView", UiTarget::Path("Panel/Answer0")},
@@ -75,15 +85,6 @@ void LevelPlayer::Step() {
       {kOptionScreen, UiTarget::Path("Options/Option1")},
       {"LevelCompleteScreenView", UiTarget::Text("No, thanks")},
       {"HomeScreenView", UiTarget::Path("HomeScreenView/Play")}};
-  if (game_.IsScreenOpen("MultipleChoiceTriviaPopupView") &&
-      !game_.Shows(UiTarget::Path("MultipleChoiceTriviaPopupView/Result/Claim")) &&
-      TapIfShown(UiTarget::Path("MultipleChoiceTriviaPopupView/Gameplay/Answer0"))) {
-    return;  // every question answered first: Close comes with the result
-  }
-  if (game_.IsScreenOpen("RevealFactPopupView") && ButtonShown("PopUp/Close") &&
-      TapIfShown(UiTarget::Path("PopUp/Close"))) {
-    return;
-  }
   for (const auto& [screen, target] : steps) {
     if (game_.IsScreenOpen(screen) && TapIfShown(target)) return;
   }
