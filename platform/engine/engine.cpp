@@ -72,6 +72,7 @@ GameObject& Engine::CreateGameObject(std::string name, Scene& scene, TransformKi
 
 GameObject& Engine::Create(std::string name, Transform* parent, Scene& scene, TransformKind kind) {
   auto* object = new GameObject(*this, std::move(name));
+  ++liveObjects_;
   const bool rect = kind == TransformKind::Rect;
   Transform* transform = rect ? new RectTransform() : new Transform();
   transform->gameObject_ = object;
@@ -453,6 +454,7 @@ void Engine::Free(GameObject& object) {
   for (Component* c : object.components_) Free(*c);
   Dequeue(object.destroySlot_);
   delete &object;
+  --liveObjects_;
 }
 
 void Engine::Free(Component& c) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -89,6 +90,10 @@ class Engine {
   void NotifyApplicationFocus(bool focused);
   void NotifyApplicationQuit();
 
+  // The game objects alive now, in every scene, kept or not: created or copied and not yet freed
+  // (an object destroyed during a frame counts until the end of that frame).
+  std::size_t LiveObjectCount() const noexcept { return liveObjects_; }
+
  private:
   friend class Component;
   friend class GameObject;
@@ -175,6 +180,7 @@ class Engine {
   FrameLoop::SystemId updateSystem_ = 0;
   FrameLoop::SystemId lateUpdateSystem_ = 0;
   FrameLoop::SystemId endOfFrameSystem_ = 0;
+  std::size_t liveObjects_ = 0;
   bool shuttingDown_ = false;
 };
 

@@ -284,6 +284,25 @@ TEST_F(EngineTest, ChildrenChangedReachesTheParent) {
                             "P.ChildrenChanged"}));
 }
 
+TEST_F(EngineTest, TheLiveObjectCountFollowsCopiesAndDeferredDestruction) {
+  const std::size_t before = engine.LiveObjectCount();
+  GameObject& root = engine.CreateGameObject("Root");
+  engine.CreateGameObject("A", &root.GetTransform());
+  engine.CreateGameObject("B", &root.GetTransform());
+  GameObject& copy = Instantiate(root);
+  EXPECT_EQ(engine.LiveObjectCount(), before + 6) << "a copy brings its subtree";
+
+  Destroy(&root);
+  Destroy(&copy.GetTransform().GetChild(0).GetGameObject());
+  EXPECT_EQ(engine.LiveObjectCount(), before + 6)
+      << "destroyed objects live to the end of the frame";
+  loop.Step(0.016);
+  EXPECT_EQ(engine.LiveObjectCount(), before + 2);
+  Destroy(&copy);
+  loop.Step(0.016);
+  EXPECT_EQ(engine.LiveObjectCount(), before);
+}
+
 TEST_F(EngineTest, EngineShutdownTearsEverythingDown) {
   {
     TestLoop innerLoop;

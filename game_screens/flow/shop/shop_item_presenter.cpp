@@ -25,12 +25,14 @@ ShopItemPresenter::ShopItemPresenter(
     std::shared_ptr<framework::SignalBus> signalBus,
     std::shared_ptr<metagame::TavexInventoryDataController> inventory,
     std::shared_ptr<metagame::TavexAdServiceWrapper> adServiceWrapper,
-    std::shared_ptr<game::CosmeticPrefs> cosmetics)
+    std::shared_ptr<game::CosmeticPrefs> cosmetics,
+    std::shared_ptr<framework::IHandleUserDataServices> userData)
     : BaseUIItemPresenter(std::move(gameAssets)),
       signalBus_(std::move(signalBus)),
       inventory_(std::move(inventory)),
       adServiceWrapper_(std::move(adServiceWrapper)),
-      cosmetics_(std::move(cosmetics)) {}
+      cosmetics_(std::move(cosmetics)),
+      userData_(std::move(userData)) {}
 
 void ShopItemPresenter::BindData(const ShopItemModel& model) {
   model_ = model;
@@ -170,8 +172,10 @@ platform::Task<> ShopItemPresenter::BuyItemByCoin(std::string id) {
       -cointItem, metagame::TavexInventoryDataController::DefaultCurrency);
   buying_ = false;
   if (!paid) co_return;
-  // Stored with the records' next save, like the coins it cost.
+  // The item and the coins it cost are saved together: stored apart, a save of the preferences
+  // alone (wearing it) kept the item while a killed game gave the coins back.
   cosmetics_->Mark(CosmeticKeys::ItemOwned, id, /*save=*/false);
+  co_await userData_->SaveAll();
   if (View() != nullptr && GetIdItem() == id) SetSpriteButton();
 }
 

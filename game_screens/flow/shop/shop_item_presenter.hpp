@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/assets/i_game_assets.hpp"
+#include "framework/data/i_handle_user_data_services.hpp"
 #include "framework/signals/signal_bus.hpp"
 #include "game/shop/cosmetic_prefs.hpp"
 #include "game_screens/flow/shop/shop_item_model.hpp"
@@ -25,15 +26,17 @@ class ShopItemPresenter final : public screenflow::BaseUIItemPresenter<ShopItemV
   // The row that stands for "no item": it is worn, never bought.
   static constexpr std::string_view NoItemId = "Vector";
 
-  using Dependencies = platform::di::Deps<framework::IGameAssets, framework::SignalBus,
-                                          metagame::TavexInventoryDataController,
-                                          metagame::TavexAdServiceWrapper, game::CosmeticPrefs>;
+  using Dependencies =
+      platform::di::Deps<framework::IGameAssets, framework::SignalBus,
+                         metagame::TavexInventoryDataController, metagame::TavexAdServiceWrapper,
+                         game::CosmeticPrefs, framework::IHandleUserDataServices>;
 
   ShopItemPresenter(std::shared_ptr<framework::IGameAssets> gameAssets,
                     std::shared_ptr<framework::SignalBus> signalBus,
                     std::shared_ptr<metagame::TavexInventoryDataController> inventory,
                     std::shared_ptr<metagame::TavexAdServiceWrapper> adServiceWrapper,
-                    std::shared_ptr<game::CosmeticPrefs> cosmetics);
+                    std::shared_ptr<game::CosmeticPrefs> cosmetics,
+                    std::shared_ptr<framework::IHandleUserDataServices> userData);
 
   void BindData(const ShopItemModel& model) override;
   void Dispose() override;
@@ -59,6 +62,7 @@ class ShopItemPresenter final : public screenflow::BaseUIItemPresenter<ShopItemV
   std::shared_ptr<metagame::TavexInventoryDataController> inventory_;
   std::shared_ptr<metagame::TavexAdServiceWrapper> adServiceWrapper_;
   std::shared_ptr<game::CosmeticPrefs> cosmetics_;
+  std::shared_ptr<framework::IHandleUserDataServices> userData_;
   ShopItemModel model_;
   int cointItem = 0;
   bool buying_ = false;

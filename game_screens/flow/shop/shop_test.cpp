@@ -73,9 +73,13 @@ TEST_F(ShopTest, CoinsBuyAnItemOnlyWhenThereAreEnoughAndASecondPressWearsIt) {
   EXPECT_EQ(Pref("ItemOwned_ItemCrown"), "(absent)");
   EXPECT_EQ(ButtonOf(Cell("ItemCrown")), "ShopBuyCoins 300");
 
+  const std::string storedCoins = Pref("LD-TavexInventoryData");
   Buy("ItemHat");
   EXPECT_EQ(Coins(), 0) << "exactly the price";
   EXPECT_EQ(Pref("ItemOwned_ItemHat"), "ItemHat");
+  // Stored at once with the coins it cost: kept apart, a later save of the preferences alone
+  // (wearing it) kept the item while a killed game gave the coins back.
+  EXPECT_NE(Pref("LD-TavexInventoryData"), storedCoins);
   EXPECT_EQ(ButtonOf(Cell("ItemHat")), "ShopItemOwned USE") << "owned, not worn yet";
   EXPECT_EQ(Worn("Running/HomePet"), "");
   Buy("ItemHat");  // an owned item is never paid twice
