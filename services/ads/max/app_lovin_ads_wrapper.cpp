@@ -28,15 +28,21 @@ AppLovinAdsWrapper::AppLovinAdsWrapper(std::shared_ptr<framework::ILogService> l
       consent_(std::move(consent)),
       interstitial_(
           max_tables::Interstitial, *signalBus_, *sdk_, *logService_,
-          [this](const AdPlacement& placement) { return UnitOf<InterstitialFormat>(placement); },
+          [this](const AdPlacement& placement, std::string& unit) {
+            UnitOf<InterstitialFormat>(placement, unit);
+          },
           [this](const AdPlacement& placement) { InternalLoadInterstitialAd(placement); }),
       rewarded_(
           max_tables::Rewarded, *signalBus_, *sdk_, *logService_,
-          [this](const AdPlacement& placement) { return UnitOf<RewardedFormat>(placement); },
+          [this](const AdPlacement& placement, std::string& unit) {
+            UnitOf<RewardedFormat>(placement, unit);
+          },
           [this](const AdPlacement& placement) { InternalLoadRewarded(placement); }),
       appOpen_(
           max_tables::AppOpen, *signalBus_, *sdk_, *logService_,
-          [this](const AdPlacement&) { return settings().DefaultAOAAdId().Id(); },
+          [this](const AdPlacement&, std::string& unit) {
+            unit.assign(settings().DefaultAOAAdId().IdView());
+          },
           [this](const AdPlacement& placement) { appOpen_.Load(placement); }) {}
 
 AppLovinAdsWrapper::~AppLovinAdsWrapper() { Dispose(); }
@@ -109,10 +115,8 @@ std::string AppLovinAdsWrapper::BannerId() const {
 }
 
 template <class Format>
-std::string AppLovinAdsWrapper::UnitOf(const AdPlacement& placement) const {
-  std::string id;
-  (this->*Format::TryGetPlacementId)(placement.Name(), id);
-  return id;
+void AppLovinAdsWrapper::UnitOf(const AdPlacement& placement, std::string& unit) const {
+  (this->*Format::TryGetPlacementId)(placement.Name(), unit);
 }
 
 bool AppLovinAdsWrapper::TryGetInterstitialPlacementId(const std::string& placement,

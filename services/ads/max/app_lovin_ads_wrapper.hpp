@@ -108,9 +108,10 @@ class AppLovinAdsWrapper : public IAdServices,
   void SetUpMRecs();
   void SetUpAppOpen();
   std::string BannerId() const;
-  // The unit of an interstitial or rewarded placement (empty when it has none).
+  // The unit of an interstitial or rewarded placement (empty when it has none), written into
+  // `unit`.
   template <class Format>
-  std::string UnitOf(const AdPlacement& placement) const;
+  void UnitOf(const AdPlacement& placement, std::string& unit) const;
   platform::Task<> ReloadMRecAfter(std::string adUnitId, int seconds,
                                    platform::CancellationToken token);
   // Registers `handler` on `event` and remembers how to remove it.

@@ -73,7 +73,8 @@ inline constexpr MaxFullScreenTable AppOpen{&IMaxSdk::LoadAppOpenAd, &IMaxSdk::I
 template <class Format>
 class MaxFullScreenAd {
  public:
-  using UnitOf = std::function<std::string(const AdPlacement&)>;
+  // Writes the placement's unit into its second argument (empty when it has none).
+  using UnitOf = std::function<void(const AdPlacement&, std::string&)>;
   using LoadPlacement = std::function<void(const AdPlacement&)>;
 
   // `reload` loads a placement again after its show (the service's overridable load).
@@ -100,16 +101,17 @@ class MaxFullScreenAd {
   }
 
   void Load(const AdPlacement& placement) {
-    if (const std::string unit = unitOf_(placement); !unit.empty()) (sdk_.*table_.load)(unit);
+    if (const std::string unit = Unit(placement); !unit.empty()) (sdk_.*table_.load)(unit);
   }
+  // Asked every frame while a load is pending: the unit goes into a kept string.
   bool IsReady(const AdPlacement& placement) const {
-    const std::string unit = unitOf_(placement);
-    return !unit.empty() && (sdk_.*table_.isReady)(unit) &&
+    unitOf_(placement, readyUnit_);
+    return !readyUnit_.empty() && (sdk_.*table_.isReady)(readyUnit_) &&
            (Format::ReadyWhileShown || !slot_.IsOnScreen());
   }
   void Show(const AdPlacement& placement, std::function<void()> onCompleted = {},
             std::function<void()> onFailed = {}) {
-    const std::string unit = unitOf_(placement);
+    const std::string unit = Unit(placement);
     if (unit.empty()) {
       slot_.NothingToShow(placement.Name(), onFailed);
       return;
@@ -125,6 +127,11 @@ class MaxFullScreenAd {
   using MaxErrorInfo = platform::sdk::ads_max::MaxErrorInfo;
   using Events = platform::sdk::ads_max::MaxFullScreenAdEvents;
 
+  std::string Unit(const AdPlacement& placement) const {
+    std::string unit;
+    unitOf_(placement, unit);
+    return unit;
+  }
   template <class Event, class Handler>
   void On(Event Events::*event, Handler handler) {
     const auto token = ((sdk_.Events().*table_.events).*event).Add(std::move(handler));
@@ -156,6 +163,7 @@ class MaxFullScreenAd {
   platform::sdk::ads_max::IMaxSdk& sdk_;
   framework::ILogService& log_;
   UnitOf unitOf_;
+  mutable std::string readyUnit_;
   LoadPlacement reload_;
   std::vector<std::function<void(Events&)>> removers_;
 };

@@ -14,6 +14,8 @@ class Util {
   Util() = delete;
   // The empty string for an empty text, else the text without surrounding white space.
   static std::string AutoTrimId(std::string_view id);
+  // The same, as a view into `id`.
+  static std::string_view TrimmedId(std::string_view id);
 };
 
 // A text with one value per platform; this platform reads the Android one.
@@ -42,6 +44,8 @@ class AdId final : public CrossPlatformId {
  public:
   using CrossPlatformId::CrossPlatformId;
   std::string AndroidId() const override { return Util::AutoTrimId(mAndroidId); }
+  // Id() without a copy, for what asks for it every frame.
+  std::string_view IdView() const { return Util::TrimmedId(mAndroidId); }
 };
 REFLECT(AdId, mIosId, mAndroidId);
 
