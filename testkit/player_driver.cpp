@@ -127,15 +127,17 @@ void PlayerDriver::WaitForState(std::string_view name, int frames) {
       fmt::format("the game state {}", name), [&] { return GameState() == name; }, frames);
 }
 
-void PlayerDriver::WaitForTarget(const UiTarget& target, int frames) { Reach(target, frames); }
+void PlayerDriver::WaitForTarget(const UiTarget& target, int frames) {
+  Reach(target, frames, TargetUse::See);
+}
 
 // ---- the player's finger and keys ----
 
-platform::Vector2 PlayerDriver::Reach(const UiTarget& target, int frames) {
+platform::Vector2 PlayerDriver::Reach(const UiTarget& target, int frames, TargetUse use) {
   const platform::Vector2 screen(static_cast<float>(host_->GetScreen().Width()),
                                  static_cast<float>(host_->GetScreen().Height()));
   for (int frame = 0;; ++frame) {
-    TargetLookup lookup = FindTarget(host_->GetEngine(), target, screen);
+    TargetLookup lookup = FindTarget(host_->GetEngine(), target, screen, use);
     if (lookup.problem.empty()) return lookup.point;
     if (frame == frames) {
       Fail(fmt::format("expected {} to take a tap within {} frames, but {}", target.Describe(),
@@ -146,7 +148,7 @@ platform::Vector2 PlayerDriver::Reach(const UiTarget& target, int frames) {
 }
 
 void PlayerDriver::Tap(const UiTarget& target, int frames) {
-  const platform::Vector2 at = Reach(target, frames);
+  const platform::Vector2 at = Reach(target, frames, TargetUse::Touch);
   platform::input::Input& input = host_->GetInput();
   input.BeginTouch(0, at);
   Frames(1);
@@ -156,7 +158,7 @@ void PlayerDriver::Tap(const UiTarget& target, int frames) {
 
 void PlayerDriver::Hold(const UiTarget& target, int frames) {
   if (held_) Fail("expected the finger to be up before holding " + target.Describe());
-  held_ = Reach(target, frames);
+  held_ = Reach(target, frames, TargetUse::Touch);
   host_->GetInput().BeginTouch(0, *held_);
   Frames(1);
 }
@@ -170,7 +172,7 @@ void PlayerDriver::Release() {
 
 void PlayerDriver::Swipe(const UiTarget& target, platform::Vector2 by, int steps, int frames) {
   if (held_) Fail("expected the finger to be up before swiping " + target.Describe());
-  const platform::Vector2 from = Reach(target, frames);
+  const platform::Vector2 from = Reach(target, frames, TargetUse::Touch);
   platform::input::Input& input = host_->GetInput();
   input.BeginTouch(0, from);
   Frames(1);

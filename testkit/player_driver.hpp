@@ -54,11 +54,12 @@ class PlayerDriver {
   // ("ShopViewPresenter") or its view's asset key ("ShopView").
   void WaitForScreen(std::string_view name, int frames = kWaitFrames);
   void WaitForState(std::string_view name, int frames = kWaitFrames);
-  // The target shows and a tap would reach it.
+  // The target shows, not covered (a switched-off button shows too).
   void WaitForTarget(const UiTarget& target, int frames = kWaitFrames);
 
   // ---- the player's finger and keys ----
-  // A press and release on the target's centre, once it is reachable (waiting up to `frames`).
+  // A press and release on the target's centre, once it is reachable and its control, if any,
+  // is switched on (waiting up to `frames`).
   void Tap(const UiTarget& target, int frames = kReachFrames);
   // A press that stays down until Release.
   void Hold(const UiTarget& target, int frames = kReachFrames);
@@ -86,6 +87,7 @@ class PlayerDriver {
   void KillAndRestart();
 
   // ---- where the game stands ----
+  // As WaitForTarget sees it, at once.
   bool Shows(const UiTarget& target);
   bool IsScreenOpen(std::string_view name) const;
   // The current presenter's class name, or "none".
@@ -117,7 +119,7 @@ class PlayerDriver {
   // The presenters on the screen manager's stack, bottom first.
   std::vector<std::shared_ptr<screenflow::IScreenPresenter>> Stack() const;
   // The target's point, once reachable within `frames`.
-  platform::Vector2 Reach(const UiTarget& target, int frames);
+  platform::Vector2 Reach(const UiTarget& target, int frames, TargetUse use);
 
   app::LaunchOptions options_;
   DataFolder data_;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "metagame/controllers/tavex_game_session_data_controller.hpp"
+#include "platform/ui/controls/button.hpp"
 #include "testkit/testing/driver_fixture.hpp"
 
 namespace testkit {
@@ -49,6 +50,21 @@ TEST_F(PlayerDriverTest, StartsTheGameToItsMainSceneAndSaysWhereItStandsWhenATap
   const std::string waited = FailureOf([&] { play.WaitForScreen("NoSuchScreenPresenter", 5); });
   EXPECT_THAT(waited, HasSubstr("expected the screen NoSuchScreenPresenter to be open within 5 "
                                 "frames"));
+
+  // A button that shows but is switched off takes no tap: the tap fails instead of falling flat.
+  play.WaitForScreen("SelectCharacteristicScreenView");
+  const UiTarget choice = UiTarget::Text("Lovely & Caring");
+  play.WaitForTarget(choice);
+  auto* button = FindMatches(play.Host().GetEngine(), choice)
+                     .front()
+                     ->GetComponentInParent<platform::ui::Button>();
+  ASSERT_NE(button, nullptr);
+  button->SetInteractable(false);
+  EXPECT_THAT(FailureOf([&] { play.Tap(choice, 2); }), HasSubstr("it takes no taps now"));
+  EXPECT_TRUE(play.Shows(choice)) << "it still shows";
+  button->SetInteractable(true);
+  play.Tap(choice);
+  play.WaitForScreen("HomeScreenView");
 }
 
 TEST_F(PlayerDriverTest, ARestartOpensTheSameRecordsAndAKilledRunLosesWhatWasNotSaved) {

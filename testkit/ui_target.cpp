@@ -4,6 +4,7 @@
 
 #include "platform/engine/rect_transform.hpp"
 #include "platform/engine/scene.hpp"
+#include "platform/ui/controls/selectable.hpp"
 #include "platform/ui/core/graphic_raycaster.hpp"
 #include "platform/ui/core/ui_rect.hpp"
 #include "platform/ui/events/event_system.hpp"
@@ -47,9 +48,21 @@ void Collect(platform::GameObject& object, const UiTarget& target,
   }
 }
 
+// A control switched off (a button waiting out its delay, a screen fading in) shows but lets a
+// tap fall flat: the nearest control above the point hit must take it.
+std::string SwitchedOff(const platform::Transform& hit) {
+  for (const platform::Transform* at = &hit; at != nullptr; at = at->Parent()) {
+    const auto* control = at->GetGameObject().GetComponent<platform::ui::Selectable>();
+    if (control == nullptr) continue;
+    if (control->IsActiveAndEnabled() && control->IsInteractable()) return {};
+    return "it takes no taps now: " + PathOf(at->GetGameObject()) + " is switched off";
+  }
+  return {};
+}
+
 // Why a tap at the object's centre would not reach it; empty when it would.
 std::string Reach(platform::GameObject& object, const UiTarget& target, platform::Vector2 screen,
-                  platform::Vector2& point) {
+                  TargetUse use, platform::Vector2& point) {
   if (!object.ActiveInHierarchy()) return "it is hidden";
   const platform::RectTransform* rect = platform::ui::RectOf(object);
   if (rect == nullptr) return "it is no UI object";
@@ -64,9 +77,11 @@ std::string Reach(platform::GameObject& object, const UiTarget& target, platform
   platform::ui::GraphicRaycaster::RaycastAll(point, hits);
   if (hits.empty()) return "nothing there takes a tap";
   const platform::Transform& hit = hits.front().gameObject->GetTransform();
-  if (hit.IsChildOf(object.GetTransform())) return {};
-  if (target.kind == UiTarget::Kind::Text && object.GetTransform().IsChildOf(hit)) return {};
-  return "it is covered by " + PathOf(*hits.front().gameObject);
+  const bool reached =
+      hit.IsChildOf(object.GetTransform()) ||
+      (target.kind == UiTarget::Kind::Text && object.GetTransform().IsChildOf(hit));
+  if (!reached) return "it is covered by " + PathOf(*hits.front().gameObject);
+  return use == TargetUse::Touch ? SwitchedOff(hit) : std::string{};
 }
 
 }  // namespace
@@ -85,8 +100,8 @@ std::vector<platform::GameObject*> FindMatches(platform::Engine& engine, const U
   return found;
 }
 
-TargetLookup FindTarget(platform::Engine& engine, const UiTarget& target,
-                        platform::Vector2 screen) {
+TargetLookup FindTarget(platform::Engine& engine, const UiTarget& target, platform::Vector2 screen,
+                        TargetUse use) {
   TargetLookup lookup;
   if (target.kind == UiTarget::Kind::Screen) return {nullptr, {screen.x / 2, screen.y / 2}, {}};
   const auto matches = FindMatches(engine, target);
@@ -97,7 +112,7 @@ TargetLookup FindTarget(platform::Engine& engine, const UiTarget& target,
   bool shownSeen = false;
   for (platform::GameObject* match : matches) {
     platform::Vector2 point;
-    std::string problem = Reach(*match, target, screen, point);
+    std::string problem = Reach(*match, target, screen, use, point);
     if (problem.empty()) return {match, point, {}};
     // A shown match explains more than a hidden one.
     const bool shown = match->ActiveInHierarchy();

@@ -27,18 +27,23 @@ struct UiTarget {
 
 // Where a target stands for a finger: the object found and the screen point a tap lands on, or,
 // when no matching object can take the tap, why not (not there, hidden, covered by another,
-// off the screen, input locked).
+// off the screen, input locked, its control switched off).
 struct TargetLookup {
   platform::GameObject* object = nullptr;
   platform::Vector2 point;
   std::string problem;  // empty when the object can be tapped
 };
 
+// What the target is looked up for: to be seen (shown and not covered) or to be touched (also
+// its control, if any, switched on: a switched-off button shows but a tap on it falls flat).
+enum class TargetUse { See, Touch };
+
 // Looks the target up among the engine's loaded scenes and its kept objects. Of several matches
 // the first one a tap reaches wins; with none, the problem is that of the first one shown (or
 // the first match at all). A path must be hit on the object or one of its children; a text may be
 // hit on the text or on an object holding it (a button's label passes the tap to the button).
-TargetLookup FindTarget(platform::Engine& engine, const UiTarget& target, platform::Vector2 screen);
+TargetLookup FindTarget(platform::Engine& engine, const UiTarget& target, platform::Vector2 screen,
+                        TargetUse use = TargetUse::See);
 
 // Every object the target names, shown or not, in hierarchy order.
 std::vector<platform::GameObject*> FindMatches(platform::Engine& engine, const UiTarget& target);
