@@ -27,6 +27,7 @@ function(bramblet_library target)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
   bramblet_warnings(${target})
+  bramblet_unity(${target} ${BRAMBLET_UNITY_BATCH})
 
   # The test support reachable from here: this library's own and that of the libraries below.
   set(support "")
@@ -45,6 +46,7 @@ function(bramblet_library target)
       # The folder of the test program that runs (see the tests below).
       target_compile_definitions(${target}_testing PRIVATE BRAMBLET_TESTDATA_DIR=".")
       bramblet_warnings(${target}_testing)
+      bramblet_unity(${target}_testing ${BRAMBLET_UNITY_BATCH})
     else()
       add_library(${target}_testing INTERFACE)
       target_link_libraries(${target}_testing INTERFACE ${target} ${support} GTest::gmock)
@@ -80,6 +82,7 @@ namespace {
     target_compile_definitions(${target}_tests PRIVATE BRAMBLET_TESTDATA_DIR=".")
     bramblet_warnings(${target}_tests)
     bramblet_test_pch(${target}_tests)
+    bramblet_unity(${target}_tests ${BRAMBLET_UNITY_TEST_BATCH})
     gtest_discover_tests(${target}_tests DISCOVERY_MODE PRE_TEST
       WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
@@ -108,6 +111,16 @@ function(bramblet_ccache_pch target)
   if(launcher MATCHES "ccache")
     set_property(TARGET ${target} PROPERTY CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${launcher})
+  endif()
+endfunction()
+
+function(bramblet_unity target batch)
+  if(BRAMBLET_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
+    # In a batch the sources are included files, so GCC takes a type of a source's anonymous
+    # namespace used by a template of another file's header for a header's own type, which it
+    # warns of. The same sources compiled one by one (Release) still get the warning.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endif()
 endfunction()
 

@@ -15,7 +15,6 @@ namespace framework {
 namespace {
 
 using platform::ConsoleCapture;
-using platform::LogLevel;
 using platform::storage::AssetCatalogue;
 using platform::storage::AssetDescriptor;
 using platform::storage::AssetHandle;
@@ -109,17 +108,17 @@ TEST_F(GameAssetsTest, AKeyThatCannotStartGivesAnEmptyHandleAndAnError) {
   ConsoleCapture capture;
   auto unknown = service().LoadAssetAsync<Thing>("Nothing");
   EXPECT_FALSE(unknown.IsValid());
-  ASSERT_EQ(capture.Texts(LogLevel::Error).size(), 1u);
-  EXPECT_EQ(
-      capture.Texts(LogLevel::Error)[0].rfind("Unable to load load assets Nothing, error: ", 0),
-      0u);
+  ASSERT_EQ(capture.Texts(platform::LogLevel::Error).size(), 1u);
+  EXPECT_EQ(capture.Texts(platform::LogLevel::Error)[0].rfind(
+                "Unable to load load assets Nothing, error: ", 0),
+            0u);
 }
 
 TEST_F(GameAssetsTest, AnotherClassGivesAnEmptyHandleAndLeavesTheSharedLoadAlone) {
   auto sword = service().LoadAssetAsync<Thing>("Sword");
   ConsoleCapture capture;
   EXPECT_FALSE(service().LoadAssetAsync<OtherThing>("Sword").IsValid());
-  EXPECT_EQ(capture.Texts(LogLevel::Error),
+  EXPECT_EQ(capture.Texts(platform::LogLevel::Error),
             std::vector<std::string>{
                 "Unable to load load assets Sword, error: The asset is not a OtherThing"});
   EXPECT_EQ(service().LoadAssetAsync<Thing>("Sword"), sword);
@@ -131,7 +130,7 @@ TEST_F(GameAssetsTest, AnotherClassGivesAnEmptyHandleAndLeavesTheSharedLoadAlone
 TEST_F(GameAssetsTest, ReleasingWhatIsNotHeldWarnsAndReleasesNothing) {
   ConsoleCapture capture;
   service().ReleaseAsset("Shield");
-  EXPECT_EQ(capture.Texts(LogLevel::Warning),
+  EXPECT_EQ(capture.Texts(platform::LogLevel::Warning),
             std::vector<std::string>{
                 "[GameAssets] Cannot ReleaseAsset RuntimeKey 'Shield': It is not loading or "
                 "loaded."});

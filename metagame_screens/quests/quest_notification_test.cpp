@@ -19,9 +19,9 @@ namespace {
 
 using testing::QuestTableText;
 
-const std::string kLevel2 = R"(ReachLevel:{"Level":2})";
-const std::string kLevel3 = R"(ReachLevel:{"Level":3})";
-const std::string kDone = R"(AfterTime:{"Begin":"2000-01-01T00:00:00Z"})";
+const std::string kReachLevel2 = R"(ReachLevel:{"Level":2})";
+const std::string kReachLevel3 = R"(ReachLevel:{"Level":3})";
+const std::string kAlreadyDone = R"(AfterTime:{"Begin":"2000-01-01T00:00:00Z"})";
 
 // The quest feature installed in the meta-game's project, and the shipped banner on the screen.
 class QuestBannerTest : public metagame::testing::TavexProjectTest {
@@ -29,15 +29,18 @@ class QuestBannerTest : public metagame::testing::TavexProjectTest {
   QuestBannerTest() {
     RegisterMetagameScreensComponents(engine.Components());
     features->questSystemConfig.questNotificationSoundKey = "quest_done";
-    table.Add({.id = "a", .complete = kLevel2, .name = "Alpha"})
-        .Add({.id = "b", .complete = kLevel2, .name = "Beta"})
-        .Add({.id = "c", .complete = kLevel2, .name = "Gamma"})
-        .Add({.id = "chest", .tags = "Chest", .complete = kLevel2})
-        .Add({.id = "late", .show = kLevel3, .complete = kDone, .name = "Late"})
-        .Add({.id = "shy", .show = kLevel3, .complete = R"(ReachLevel:{"Level":9})", .name = "Shy"})
+    table.Add({.id = "a", .complete = kReachLevel2, .name = "Alpha"})
+        .Add({.id = "b", .complete = kReachLevel2, .name = "Beta"})
+        .Add({.id = "c", .complete = kReachLevel2, .name = "Gamma"})
+        .Add({.id = "chest", .tags = "Chest", .complete = kReachLevel2})
+        .Add({.id = "late", .show = kReachLevel3, .complete = kAlreadyDone, .name = "Late"})
+        .Add({.id = "shy",
+              .show = kReachLevel3,
+              .complete = R"(ReachLevel:{"Level":9})",
+              .name = "Shy"})
         .Add({.id = "two",
               .rewards = R"(Currency:{"Id":"Coin","Value":1};Currency:{"Id":"Coin","Value":2})",
-              .complete = kLevel2});
+              .complete = kReachLevel2});
     extraProject = [this](platform::di::ContainerBuilder& builder) {
       auto quests = std::make_shared<TavexQuestBlueprint>();
       tables::LoadCsv(*quests, table.Text());

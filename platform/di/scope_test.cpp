@@ -49,7 +49,7 @@ class Part final : public IPart,
 };
 
 template <class T>
-std::string Name() {
+std::string KeyName() {
   return std::string(TypeIdOf<T>().Name());
 }
 
@@ -251,7 +251,7 @@ TEST_F(ScopeTest, DisposalGoesChildrenFirstThenLastBuiltFirst) {
     root->Resolve<Chain>();
     FAIL() << "no error";
   } catch (const ResolutionError& e) {
-    EXPECT_EQ(e.what(), "Cannot resolve " + Name<Chain>() + ": its scope has been disposed");
+    EXPECT_EQ(e.what(), "Cannot resolve " + KeyName<Chain>() + ": its scope has been disposed");
   }
   EXPECT_THROW(child->TryResolve<IPart>(), ResolutionError);
   EXPECT_THROW(root->CreateChild(), ResolutionError);
@@ -320,8 +320,8 @@ TEST_F(ScopeTest, InstantiateFailsNamingTheMissingDependency) {
     root->Instantiate<Badge>();
     FAIL() << "no error";
   } catch (const ResolutionError& e) {
-    EXPECT_EQ(e.what(),
-              "No registration for " + Name<ILabel>() + ", needed while building " + Name<Badge>());
+    EXPECT_EQ(e.what(), "No registration for " + KeyName<ILabel>() + ", needed while building " +
+                            KeyName<Badge>());
   }
 }
 

@@ -15,13 +15,13 @@
 namespace platform {
 namespace {
 
-std::vector<std::string> events;
+std::vector<std::string> prefabEvents;
 int liveClickers = 0;
 
 struct Clicker : Component {
   Clicker() { ++liveClickers; }
   ~Clicker() override { --liveClickers; }
-  void Awake() override { events.push_back("Clicker" + std::to_string(id) + ".Awake"); }
+  void Awake() override { prefabEvents.push_back("Clicker" + std::to_string(id) + ".Awake"); }
   int id = 0;
 };
 REFLECT(Clicker, id);
@@ -33,7 +33,7 @@ struct Entry {
 REFLECT(Entry, label, target);
 
 struct PopupView : Component {
-  void Awake() override { events.push_back("PopupView.Awake"); }
+  void Awake() override { prefabEvents.push_back("PopupView.Awake"); }
   std::string title;
   float speed = 1;
   Color tint;
@@ -56,7 +56,7 @@ std::string ReadFile(const std::string& name) {
 
 struct PrefabTest : ::testing::Test {
   PrefabTest() {
-    events.clear();
+    prefabEvents.clear();
     engine.Components().Register<Clicker>();
     engine.Components().Register<PopupView>();
   }
@@ -70,7 +70,7 @@ struct PrefabTest : ::testing::Test {
 TEST_F(PrefabTest, APrefabLoadsAsleepWithItsFieldsAndReferences) {
   auto prefab = Load(ReadFile("popup.json"));
   GameObject& root = prefab->Root();
-  EXPECT_TRUE(events.empty()) << "a template never wakes";
+  EXPECT_TRUE(prefabEvents.empty()) << "a template never wakes";
   EXPECT_FALSE(root.ActiveInHierarchy());
   auto* view = root.GetComponent<PopupView>();
   ASSERT_NE(view, nullptr);
@@ -105,7 +105,7 @@ TEST_F(PrefabTest, InstantiatedCopiesPointTheirReferencesAtThemselves) {
   });
   EXPECT_EQ(injected, (std::vector<std::string>{"RectTransform", "PopupView", "RectTransform",
                                                 "Transform", "Clicker", "Transform", "Clicker"}));
-  EXPECT_EQ(events, (std::vector<std::string>{"PopupView.Awake", "Clicker1.Awake"}))
+  EXPECT_EQ(prefabEvents, (std::vector<std::string>{"PopupView.Awake", "Clicker1.Awake"}))
       << "the inactive child stays asleep";
   EXPECT_EQ(copy.GetTransform().Parent(), &canvas.GetTransform());
   EXPECT_EQ(copy.Name(), "Popup");
@@ -143,7 +143,7 @@ TEST_F(PrefabTest, ALiveObjectClonesWithItsStateAndPlacement) {
   original.AddComponent<Clicker>().id = 9;
   GameObject& list = engine.CreateGameObject("List");
   list.GetTransform().SetPosition({100, 0, 0});
-  events.clear();
+  prefabEvents.clear();
 
   GameObject& local = Instantiate(original, &list.GetTransform());
   EXPECT_EQ(local.GetTransform().Position(), Vector3(103, 4, 0)) << "local placement kept";
@@ -152,7 +152,7 @@ TEST_F(PrefabTest, ALiveObjectClonesWithItsStateAndPlacement) {
   EXPECT_EQ(world.GetTransform().Position(), Vector3(3, 4, 0));
   GameObject& top = Instantiate(original);
   EXPECT_EQ(top.GetTransform().Parent(), nullptr);
-  EXPECT_EQ(events,
+  EXPECT_EQ(prefabEvents,
             (std::vector<std::string>{"Clicker9.Awake", "Clicker9.Awake", "Clicker9.Awake"}));
 }
 
@@ -165,7 +165,7 @@ TEST_F(PrefabTest, AFailingInjectionDiscardsTheCopy) {
                                throw std::runtime_error("no binding");
                            }),
                std::runtime_error);
-  EXPECT_TRUE(events.empty());
+  EXPECT_TRUE(prefabEvents.empty());
   EXPECT_EQ(liveClickers, before);
   EXPECT_EQ(engine.Scenes().ActiveScene().RootCount(), 0);
 }
@@ -255,7 +255,7 @@ TEST_F(PrefabTest, SceneFilesBuildTheSceneWithReferencesAcrossTopLevelObjects) {
   EXPECT_EQ(director->closeButton->id, 7);
   EXPECT_EQ(director->panel->Name(), "Canvas");
   EXPECT_EQ(director->GetTransform().Position(), Vector3(1, 2, 3));
-  EXPECT_EQ(events, (std::vector<std::string>{"Clicker7.Awake", "PopupView.Awake"}));
+  EXPECT_EQ(prefabEvents, (std::vector<std::string>{"Clicker7.Awake", "PopupView.Awake"}));
 
   SceneLoadOperation missing = engine.Scenes().LoadSceneAsync("no_such_scene");
   loop.Step(0.016);

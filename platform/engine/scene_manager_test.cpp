@@ -9,29 +9,29 @@
 namespace platform {
 namespace {
 
-std::vector<std::string> events;
+std::vector<std::string> sceneEvents;
 
-class Recorder : public Component {
+class SceneRecorder : public Component {
  public:
-  void Awake() override { events.push_back(Name() + ".Awake"); }
-  void OnEnable() override { events.push_back(Name() + ".OnEnable"); }
-  void OnDisable() override { events.push_back(Name() + ".OnDisable"); }
-  void OnDestroy() override { events.push_back(Name() + ".OnDestroy"); }
+  void Awake() override { sceneEvents.push_back(Name() + ".Awake"); }
+  void OnEnable() override { sceneEvents.push_back(Name() + ".OnEnable"); }
+  void OnDisable() override { sceneEvents.push_back(Name() + ".OnDisable"); }
+  void OnDestroy() override { sceneEvents.push_back(Name() + ".OnDestroy"); }
 };
 
 using Events = std::vector<std::string>;
 
 struct SceneTest : ::testing::Test {
   SceneTest() {
-    events.clear();
+    sceneEvents.clear();
     // Scene "X" holds one object named "X-object"; "Broken" fails half-way.
     engine.Scenes().SetSceneSource([this](const std::string& name, Scene& scene) {
       GameObject& root = engine.CreateGameObject(name + "-object", scene);
-      root.AddComponent<Recorder>();
+      root.AddComponent<SceneRecorder>();
       if (name == "Broken") throw std::runtime_error("Broken.json: unknown component");
     });
   }
-  Events Take() { return std::exchange(events, {}); }
+  Events Take() { return std::exchange(sceneEvents, {}); }
   TestLoop loop;
   Engine engine{loop};
   SceneManager& scenes = engine.Scenes();
@@ -39,9 +39,9 @@ struct SceneTest : ::testing::Test {
 
 TEST_F(SceneTest, ASingleLoadReplacesTheScenesButKeepsTheKeptObjects) {
   GameObject& old = engine.CreateGameObject("Old");
-  old.AddComponent<Recorder>();
+  old.AddComponent<SceneRecorder>();
   GameObject& kept = engine.CreateGameObject("Kept");
-  kept.AddComponent<Recorder>();
+  kept.AddComponent<SceneRecorder>();
   GameObject& keptChild = engine.CreateGameObject("KeptChild", &kept.GetTransform());
   scenes.DontDestroyOnLoad(keptChild);  // moves its whole hierarchy
   Ref<GameObject> oldRef(old);
@@ -60,12 +60,12 @@ TEST_F(SceneTest, ASingleLoadReplacesTheScenesButKeepsTheKeptObjects) {
   EXPECT_EQ(scenes.ActiveScene().Name(), "Main");
   EXPECT_EQ(scenes.SceneCount(), 1);
   EXPECT_TRUE(kept.ActiveInHierarchy());
-  EXPECT_EQ(engine.FindObjectOfType<Recorder>()->Name(), "Main-object");
+  EXPECT_EQ(engine.FindObjectOfType<SceneRecorder>()->Name(), "Main-object");
   EXPECT_EQ(engine.CreateGameObject("New").GetScene().Name(), "Main");
 }
 
 TEST_F(SceneTest, HeldBackActivationWaitsAsleepUntilAsked) {
-  engine.CreateGameObject("Old").AddComponent<Recorder>();
+  engine.CreateGameObject("Old").AddComponent<SceneRecorder>();
   Take();
   SceneLoadOperation load = scenes.LoadSceneAsync("Main", LoadSceneMode::Single, false);
   bool activated = false;
@@ -110,7 +110,7 @@ TEST_F(SceneTest, AdditiveLoadsAddScenesAndLaterLoadsWaitTheirTurn) {
 }
 
 TEST_F(SceneTest, AFailedLoadAddsNothingAndReportsItsError) {
-  engine.CreateGameObject("Old").AddComponent<Recorder>();
+  engine.CreateGameObject("Old").AddComponent<SceneRecorder>();
   Take();
   SceneLoadOperation load = scenes.LoadSceneAsync("Broken");
   loop.Step(0.016);
@@ -125,7 +125,7 @@ TEST_F(SceneTest, AFailedLoadAddsNothingAndReportsItsError) {
   }
   EXPECT_TRUE(load.ActivateAsync().IsFaulted());
   EXPECT_EQ(scenes.SceneCount(), 1);
-  EXPECT_EQ(engine.FindObjectsOfType<Recorder>().size(), 1u);
+  EXPECT_EQ(engine.FindObjectsOfType<SceneRecorder>().size(), 1u);
 
   SceneLoadOperation next = scenes.LoadSceneAsync("Main");
   loop.Step(0.016);

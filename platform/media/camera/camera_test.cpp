@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/testing/expect_near.hpp"
 #include "platform/core/testing/test_loop.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/input/screen.hpp"
@@ -9,11 +10,8 @@
 namespace platform::media {
 namespace {
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+// Screen points are in pixels.
+constexpr float kTolerance = 1e-3f;
 
 class CameraTest : public testing::Test {
  protected:
@@ -34,38 +32,38 @@ TEST_F(CameraTest, OrthographicConversionsMapTheViewOntoThePixels) {
   camera.SetOrthographicSize(5);
   EXPECT_FLOAT_EQ(camera.Aspect(), 0.5625f);
 
-  ExpectNear(camera.WorldToScreenPoint({0, 0, 0}), {540, 960, 10});
-  ExpectNear(camera.WorldToScreenPoint({2.8125f, 5, 3}), {1080, 1920, 13});
-  ExpectNear(camera.WorldToScreenPoint({-2.8125f, -5, 0}), {0, 0, 10});
-  ExpectNear(camera.ScreenToWorldPoint({1080, 0, 10}), {2.8125f, -5, 0});
-  ExpectNear(camera.WorldToViewportPoint({0, 2.5f, 0}), {0.5f, 0.75f, 10});
+  ExpectNear(camera.WorldToScreenPoint({0, 0, 0}), {540, 960, 10}, kTolerance);
+  ExpectNear(camera.WorldToScreenPoint({2.8125f, 5, 3}), {1080, 1920, 13}, kTolerance);
+  ExpectNear(camera.WorldToScreenPoint({-2.8125f, -5, 0}), {0, 0, 10}, kTolerance);
+  ExpectNear(camera.ScreenToWorldPoint({1080, 0, 10}), {2.8125f, -5, 0}, kTolerance);
+  ExpectNear(camera.WorldToViewportPoint({0, 2.5f, 0}), {0.5f, 0.75f, 10}, kTolerance);
   const Ray ray = camera.ScreenPointToRay({270, 480, 0});
-  ExpectNear(ray.origin, {-1.40625f, -2.5f, -9.7f});
-  ExpectNear(ray.direction, {0, 0, 1});
+  ExpectNear(ray.origin, {-1.40625f, -2.5f, -9.7f}, kTolerance);
+  ExpectNear(ray.direction, {0, 0, 1}, kTolerance);
 
   // Turned to look along world +x, its right is world -z.
   camera.GetTransform().SetEulerAngles({0, 90, 0});
-  ExpectNear(camera.WorldToScreenPoint({10, 0, -10}), {540, 960, 10});
-  ExpectNear(camera.WorldToScreenPoint({10, 0, -12.8125f}), {1080, 960, 10});
+  ExpectNear(camera.WorldToScreenPoint({10, 0, -10}), {540, 960, 10}, kTolerance);
+  ExpectNear(camera.WorldToScreenPoint({10, 0, -12.8125f}), {1080, 960, 10}, kTolerance);
 
   // Into a render texture the pixels are the texture's.
   camera.GetTransform().SetEulerAngles({0, 0, 0});
   camera.SetTargetTexture(std::make_shared<RenderTexture>(512, 512));
   EXPECT_EQ(camera.PixelWidth(), 512);
   EXPECT_FLOAT_EQ(camera.Aspect(), 1);
-  ExpectNear(camera.WorldToScreenPoint({5, 5, 0}), {512, 512, 10});
+  ExpectNear(camera.WorldToScreenPoint({5, 5, 0}), {512, 512, 10}, kTolerance);
 }
 
 TEST_F(CameraTest, PerspectiveConversionsScaleWithDepth) {
   screen_.SetSize(1000, 500);
   Camera& camera = Add("Camera", {0, 1, 0});
   camera.SetFieldOfView(90);  // at depth d the view is 2d high and 4d wide
-  ExpectNear(camera.WorldToScreenPoint({0, 1, 5}), {500, 250, 5});
-  ExpectNear(camera.WorldToScreenPoint({4, 3, 2}), {1000, 500, 2});
-  ExpectNear(camera.ScreenToWorldPoint({0, 0, 3}), {-6, -2, 3});
+  ExpectNear(camera.WorldToScreenPoint({0, 1, 5}), {500, 250, 5}, kTolerance);
+  ExpectNear(camera.WorldToScreenPoint({4, 3, 2}), {1000, 500, 2}, kTolerance);
+  ExpectNear(camera.ScreenToWorldPoint({0, 0, 3}), {-6, -2, 3}, kTolerance);
   const Ray ray = camera.ScreenPointToRay({1000, 500, 0});
-  ExpectNear(ray.direction, Vector3(2, 1, 1).Normalized());
-  ExpectNear(ray.origin, {0.6f, 1.3f, 0.3f});
+  ExpectNear(ray.direction, Vector3(2, 1, 1).Normalized(), kTolerance);
+  ExpectNear(ray.origin, {0.6f, 1.3f, 0.3f}, kTolerance);
 }
 
 TEST_F(CameraTest, TheMainCameraIsTheFirstEnabledOneMarkedMainAndBasesKeepAStack) {

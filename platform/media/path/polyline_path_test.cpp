@@ -2,17 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/testing/expect_near.hpp"
+
 namespace platform::media {
 namespace {
 
 // An L: 4 along x, then 3 along z (length 7); closed, the way back is 5 more.
 const std::vector<Vector3> kCorner = {{0, 0, 0}, {4, 0, 0}, {4, 0, 3}};
-
-void ExpectNear(Vector3 actual, Vector3 expected) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-  EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-  EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
 
 TEST(PolylinePath, PointsAtADistanceFollowTheEndRule) {
   const PolylinePath open(kCorner, false);

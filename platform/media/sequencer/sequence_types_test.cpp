@@ -28,7 +28,7 @@ struct Cue : Marker {
 REFLECT(Cue, text);
 struct CueTrack : Track {};
 
-std::shared_ptr<const SequenceTypes> Types() {
+std::shared_ptr<const SequenceTypes> SharedTypes() {
   auto types = std::make_shared<SequenceTypes>();
   types->RegisterTrack<FadeTrack>();
   types->RegisterTrack<CueTrack>();
@@ -42,7 +42,7 @@ const std::filesystem::path kContent =
 TEST(SequenceTypes, TheCatalogueLoadsSequenceFilesWithTracksClipsAndMarkersInTimeOrder) {
   TestLoop loop;
   auto loaders = storage::AssetLoaderRegistry::WithDefaults();
-  RegisterSequenceLoader(loaders, Types());
+  RegisterSequenceLoader(loaders, SharedTypes());
   storage::AssetCatalogue catalogue(storage::CatalogueIndex::Load(kContent), loaders, loop);
 
   auto handle = catalogue.LoadAsset("Intro");
@@ -80,11 +80,11 @@ TEST(SequenceTypes, TheCatalogueLoadsSequenceFilesWithTracksClipsAndMarkersInTim
 }
 
 TEST(SequenceTypes, WithoutADurationASequenceLastsToItsLastClipOrMarker) {
-  auto sequence = Types()->Read(ParseJson(R"({"tracks": [
+  auto sequence = SharedTypes()->Read(ParseJson(R"({"tracks": [
       {"type": "FadeTrack", "clips": [{"start": 0.5, "duration": 1}]},
       {"type": "CueTrack", "markers": [{"type": "Cue", "time": 1.75}]}]})"));
   EXPECT_EQ(sequence->Duration(), 1.75);
-  EXPECT_EQ(Types()->Read(ParseJson("{}"))->Duration(), 0);
+  EXPECT_EQ(SharedTypes()->Read(ParseJson("{}"))->Duration(), 0);
 }
 
 TEST(SequenceTypes, MalformedFilesNameTheMemberAtFault) {
@@ -112,7 +112,7 @@ TEST(SequenceTypes, MalformedFilesNameTheMemberAtFault) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.json);
     try {
-      Types()->Read(ParseJson(c.json));
+      SharedTypes()->Read(ParseJson(c.json));
       ADD_FAILURE() << "read without error";
     } catch (const JsonError& e) {
       EXPECT_EQ(e.Path(), c.path);

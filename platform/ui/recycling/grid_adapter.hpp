@@ -45,7 +45,7 @@ class GridAdapter : public GridAdapterBase {
 // The serialized fields of every grid adapter: its parameters.
 template <class P, class C>
 constexpr auto PlatformReflectFields(ReflectTag<GridAdapter<P, C>>) {
-  return std::make_tuple(detail::MakeField("parameters", &GridAdapter<P, C>::parameters));
+  return std::make_tuple(platform::detail::MakeField("parameters", &GridAdapter<P, C>::parameters));
 }
 
 }  // namespace platform::ui

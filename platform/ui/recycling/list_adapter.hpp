@@ -57,7 +57,7 @@ class ListAdapter : public ListAdapterBase {
 // REFLECT_DERIVED(Subclass, ListAdapter<TParams, THolder>, ...).
 template <class P, class H>
 constexpr auto PlatformReflectFields(ReflectTag<ListAdapter<P, H>>) {
-  return std::make_tuple(detail::MakeField("parameters", &ListAdapter<P, H>::parameters));
+  return std::make_tuple(platform::detail::MakeField("parameters", &ListAdapter<P, H>::parameters));
 }
 
 }  // namespace platform::ui
