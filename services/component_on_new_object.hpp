@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/di/kovix_extensions.hpp"
 #include "platform/core/type_name.hpp"
 #include "platform/di/container_builder.hpp"
 #include "platform/di/scope.hpp"
@@ -20,7 +21,7 @@ platform::di::RegistrationBuilder<T> RegisterComponentOnNewObject(
     platform::di::ContainerBuilder& builder) {
   return builder.RegisterFactory<T>(
       [](platform::di::Scope& scope) {
-        auto& engine = platform::Engine::Current();
+        platform::Engine& engine = framework::KovixExtensions::EngineOf(scope);
         auto& object = engine.CreateGameObject(std::string(platform::TypeName<T>()));
         engine.Scenes().DontDestroyOnLoad(object);
         T& component = object.AddComponent<T>();

@@ -97,17 +97,17 @@ class ServicesStartUpTest : public ::testing::Test {
   std::shared_ptr<platform::ManualMonotonicClock> monotonic =
       std::make_shared<platform::ManualMonotonicClock>();
   std::shared_ptr<platform::sdk::ads_max::SimulatedMaxSdk> max =
-      std::make_shared<platform::sdk::ads_max::SimulatedMaxSdk>(settings);
+      std::make_shared<platform::sdk::ads_max::SimulatedMaxSdk>(settings, loop);
   std::shared_ptr<platform::sdk::ads_mobile::SimulatedMobileAds> mobileAds =
-      std::make_shared<platform::sdk::ads_mobile::SimulatedMobileAds>(settings);
+      std::make_shared<platform::sdk::ads_mobile::SimulatedMobileAds>(settings, loop);
   std::shared_ptr<platform::sdk::consent::SimulatedConsentSdk> consent =
-      std::make_shared<platform::sdk::consent::SimulatedConsentSdk>(settings);
+      std::make_shared<platform::sdk::consent::SimulatedConsentSdk>(settings, loop);
   std::shared_ptr<platform::sdk::firebase::SimulatedFirebaseApp> firebase =
-      std::make_shared<platform::sdk::firebase::SimulatedFirebaseApp>();
+      std::make_shared<platform::sdk::firebase::SimulatedFirebaseApp>(loop);
   std::shared_ptr<platform::sdk::firebase::SimulatedRemoteConfig> remote =
-      std::make_shared<platform::sdk::firebase::SimulatedRemoteConfig>(settings);
+      std::make_shared<platform::sdk::firebase::SimulatedRemoteConfig>(settings, loop);
   std::shared_ptr<platform::sdk::bytebrew::SimulatedByteBrew> byteBrew =
-      std::make_shared<platform::sdk::bytebrew::SimulatedByteBrew>(settings);
+      std::make_shared<platform::sdk::bytebrew::SimulatedByteBrew>(settings, loop);
   std::shared_ptr<platform::di::Scope> scope;
 };
 

@@ -7,6 +7,7 @@
 
 #include "framework/di/inject_attribute.hpp"
 #include "platform/core/json.hpp"
+#include "platform/core/runtime.hpp"
 #include "platform/core/type_id.hpp"
 #include "platform/core/type_name.hpp"
 #include "platform/di/container_builder.hpp"
@@ -23,6 +24,15 @@ namespace framework {
 class KovixExtensions {
  public:
   KovixExtensions() = delete;
+
+  // The engine of the runtime the scope provides (the project scope registers it).
+  static platform::Engine& EngineOf(platform::di::Scope& scope) {
+    if (auto runtime = scope.TryResolve<platform::Runtime>()) {
+      return runtime->Get<platform::Engine>();
+    }
+    // A scope built without the project's registrations has no runtime of its own to give.
+    return platform::Engine::Current();
+  }
 
   // Binds the registration to every contract in T::Interfaces and to T itself.
   template <class T>
@@ -69,7 +79,7 @@ class KovixExtensions {
           auto json = scope.Resolve<platform::storage::Resources>()->LoadPrefab(path);
           if (!json) throw std::runtime_error(path + " not found");
           platform::Engine& engine =
-              hasParent ? parent->GetGameObject().GetEngine() : platform::Engine::Current();
+              hasParent ? parent->GetGameObject().GetEngine() : EngineOf(scope);
           auto prefab = platform::Prefab::FromJson(engine, platform::Json(*json), path);
           platform::GameObject& copy = platform::Instantiate(
               prefab->Root(), hasParent ? &*parent : nullptr, false,
@@ -91,8 +101,8 @@ class KovixExtensions {
   static platform::di::RegistrationBuilder<T> RegisterComponentInHierarchy(
       platform::di::ContainerBuilder& builder, platform::di::Lifetime lifetime) {
     return builder.RegisterFactory<T>(
-        [](platform::di::Scope&) {
-          T* component = platform::Engine::Current().FindObjectOfType<T>(/*includeInactive=*/true);
+        [](platform::di::Scope& scope) {
+          T* component = EngineOf(scope).FindObjectOfType<T>(/*includeInactive=*/true);
           if (component == nullptr) {
             std::string message(platform::TypeName<T>());
             throw std::runtime_error(message.append(" not found"));

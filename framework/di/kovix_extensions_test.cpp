@@ -186,5 +186,29 @@ TEST(KovixExtensions, RegisterComponentInNewPrefabResourceMakesOneInjectedCopyUn
   }
 }
 
+TEST(KovixExtensions, ComponentsAreFoundAndMadeInTheEngineOfTheScopesRuntime) {
+  platform::TestLoop loop;
+  platform::Engine engine(loop);
+  engine.Components().Register<EventSystem>();
+  EventSystem& placed = engine.CreateGameObject("Placed").AddComponent<EventSystem>();
+  platform::TestLoop otherLoop;
+  platform::Engine other(otherLoop);  // built last, so the current one
+  ASSERT_EQ(&platform::Engine::Current(), &other);
+  ContainerBuilder builder;
+  builder.RegisterInstance(
+      std::shared_ptr<platform::Runtime>(std::shared_ptr<void>(), &engine.GetRuntime()));
+  builder.RegisterInstance(std::make_shared<platform::storage::Resources>(
+      BRAMBLET_TESTDATA_DIR "/di/testdata/Resources"));
+  builder.Register<Square>(Lifetime::Singleton);
+  KovixExtensions::RegisterComponentInHierarchy<EventSystem>(builder, Lifetime::Singleton);
+  KovixExtensions::RegisterComponentInNewPrefabResource<EventSystem>(builder, "EventSystem",
+                                                                     Lifetime::Transient)
+      .As<platform::Component>();
+  auto scope = builder.Build();
+
+  EXPECT_EQ(scope->Resolve<EventSystem>().get(), &placed);
+  EXPECT_EQ(&scope->Resolve<platform::Component>()->GetGameObject().GetEngine(), &engine);
+}
+
 }  // namespace
 }  // namespace framework

@@ -1,24 +1,24 @@
 #pragma once
 
-#include <typeindex>
-
 #include "metagame/ads/ad_type.hpp"
+#include "platform/core/type_id.hpp"
 
 namespace metagame {
 
 // The rank of one ad service class for one ad type (lower first); a pair without an entry
-// ranks 0.
+// ranks 0. The class is named by platform::ClassTypeIdOf<Service>(), which lets a service
+// object be matched to it.
 class AdServiceOrder {
  public:
-  AdServiceOrder(std::type_index serviceType, metagame::AdType adType, int order)
+  AdServiceOrder(platform::TypeId serviceType, metagame::AdType adType, int order)
       : serviceType_(serviceType), adType_(adType), order_(order) {}
 
-  std::type_index ServiceType() const { return serviceType_; }
+  platform::TypeId ServiceType() const { return serviceType_; }
   metagame::AdType AdType() const { return adType_; }
   int Order() const { return order_; }
 
  private:
-  std::type_index serviceType_;
+  platform::TypeId serviceType_;
   metagame::AdType adType_;
   int order_;
 };

@@ -12,6 +12,7 @@
 #include "metagame/signals/tavex_on_update_banner_state_signal.hpp"
 #include "platform/core/awaitables.hpp"
 #include "platform/core/frame_loop.hpp"
+#include "platform/core/type_id.hpp"
 #include "platform/core/type_name.hpp"
 #include "services/ads/admob/ad_mob_ad_service.hpp"
 #include "services/ads/admob/ad_mob_wrapper.hpp"
@@ -83,15 +84,17 @@ TavexAdServiceWrapper::TavexAdServiceWrapper(
       screenManager_(std::move(screenManager)),
       collapsibleBannerAd_(std::move(collapsibleBannerAd)),
       clock_(std::move(clock)) {
-  std::map<std::pair<std::type_index, AdType>, int> orders;
-  for (const auto& entry : adServiceOrders) {
-    orders[{entry->ServiceType(), entry->AdType()}] = entry->Order();
-  }
   auto ranked = [&](AdType type) {
     auto sorted = adServices_;
     auto rank = [&](const std::shared_ptr<IAdServices>& service) {
-      const auto found = orders.find({std::type_index(typeid(*service)), type});
-      return found == orders.end() ? 0 : found->second;
+      const platform::TypeId serviceType = platform::DynamicTypeIdOf(*service);
+      if (!serviceType) return 0;
+      // The last entry for a pair holds.
+      const auto found =
+          std::find_if(adServiceOrders.rbegin(), adServiceOrders.rend(), [&](const auto& entry) {
+            return entry->ServiceType() == serviceType && entry->AdType() == type;
+          });
+      return found == adServiceOrders.rend() ? 0 : (*found)->Order();
     };
     std::stable_sort(sorted.begin(), sorted.end(),
                      [&](const auto& a, const auto& b) { return rank(a) < rank(b); });

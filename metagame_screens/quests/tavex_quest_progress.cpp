@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <functional>
 #include <string_view>
-#include <typeindex>
 #include <unordered_map>
 
 #include "framework/di/reflection_extensions.hpp"
 #include "metagame_screens/quests/quest_kinds.hpp"
+#include "platform/core/type_id.hpp"
 
 namespace metagame_screens {
 namespace {
@@ -31,7 +31,7 @@ class ProgressKinds {
   }
 
   const Kind& Of(const ICondition::IProgress& progress) const {
-    const auto it = byType_.find(typeid(progress));
+    const auto it = byType_.find(platform::DynamicTypeIdOf(progress));
     if (it == byType_.end()) throw platform::JsonError("", "a quest progress of an unlisted kind");
     return kinds_[it->second];
   }
@@ -47,7 +47,7 @@ class ProgressKinds {
   ProgressKinds() {
     framework::ReflectionExtensions::ForEachType(QuestConditionKinds{}, [this]<class T>() {
       using Progress = typename T::Progress;
-      byType_.emplace(typeid(Progress), kinds_.size());
+      byType_.emplace(platform::ClassTypeIdOf<Progress>(), kinds_.size());
       std::string name(platform::TypeName<T>());
       name.append(".Progress");
       kinds_.push_back({std::move(name),
@@ -63,7 +63,7 @@ class ProgressKinds {
   }
 
   std::vector<Kind> kinds_;
-  std::unordered_map<std::type_index, std::size_t> byType_;
+  std::unordered_map<platform::TypeId, std::size_t> byType_;
 };
 
 TavexQuestProgress::ProgressList SetupAll(const std::vector<std::shared_ptr<ICondition>>& list) {

@@ -28,8 +28,7 @@ class SimulatedPermissions final : public IPermissions {
  public:
   static constexpr std::string_view kPostNotifications = "android.permission.POST_NOTIFICATIONS";
 
-  explicit SimulatedPermissions(PermissionSettings settings = {},
-                                FrameLoop& loop = FrameLoop::Current());
+  explicit SimulatedPermissions(PermissionSettings settings, FrameLoop& loop);
 
   bool IsAuthorized(std::string_view permission) const override;
   void RequestPermission(std::string_view permission, PermissionCallbacks callbacks) override;

@@ -48,7 +48,7 @@ class Engine {
  public:
   explicit Engine(Runtime& runtime);
   // The engine of the loop's runtime.
-  explicit Engine(FrameLoop& loop = FrameLoop::Current());
+  explicit Engine(FrameLoop& loop);
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;

@@ -35,7 +35,7 @@ class Input {
 
   explicit Input(Runtime& runtime);
   // The input of the loop's runtime.
-  explicit Input(FrameLoop& loop = FrameLoop::Current());
+  explicit Input(FrameLoop& loop);
   ~Input();
   Input(const Input&) = delete;
   Input& operator=(const Input&) = delete;

@@ -14,7 +14,7 @@ namespace platform::net {
 // waits for their threads.
 class CurlHttpClient final : public IHttpClient {
  public:
-  explicit CurlHttpClient(FrameLoop& loop = FrameLoop::Current());
+  explicit CurlHttpClient(FrameLoop& loop);
   ~CurlHttpClient() override;
   CurlHttpClient(const CurlHttpClient&) = delete;
   CurlHttpClient& operator=(const CurlHttpClient&) = delete;

@@ -32,8 +32,7 @@ class AssetCatalogue {
  public:
   using InstanceId = std::uint64_t;
 
-  AssetCatalogue(CatalogueIndex index, AssetLoaderRegistry loaders,
-                 FrameLoop& loop = FrameLoop::Current());
+  AssetCatalogue(CatalogueIndex index, AssetLoaderRegistry loaders, FrameLoop& loop);
 
   AssetLoaderRegistry& Loaders() { return loaders_; }
   const CatalogueIndex& Index() const { return index_; }

@@ -19,7 +19,7 @@ class ConsentTest : public ::testing::Test {
   ConsentTest() {
     settings.consentSeconds = 0.3;
     settings.consentFormSeconds = 2;
-    sdk = std::make_shared<SimulatedConsentSdk>(settings);
+    sdk = std::make_shared<SimulatedConsentSdk>(settings, loop);
     consent =
         std::make_shared<UmpConsentInformation>(std::make_shared<framework::LogService>(), sdk);
   }

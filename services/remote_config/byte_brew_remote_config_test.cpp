@@ -18,7 +18,7 @@ TEST(ByteBrewRemoteConfig, AnnouncesEveryUpdateOnceByteBrewIsInitialised) {
     framework::SignalBusKovix::DeclareSignal<RemoteConfigFetchedSucceededSignal>(builder);
   });
   platform::sdk::SimulationSettings settings;
-  auto byteBrew = std::make_shared<platform::sdk::bytebrew::SimulatedByteBrew>(settings);
+  auto byteBrew = std::make_shared<platform::sdk::bytebrew::SimulatedByteBrew>(settings, loop);
   auto provider = std::make_shared<ByteBrewRemoteConfig>(
       signals.bus, std::make_shared<framework::LogService>(), byteBrew);
   int fired = 0;

@@ -29,7 +29,7 @@ class FirebaseRemoteConfigTest : public ::testing::Test {
           framework::SignalBusKovix::DeclareSignal<RemoteConfigFetchedSucceededSignal>(builder);
         }) {
     settings.utcNow = [] { return kNow; };
-    remote = std::make_shared<SimulatedRemoteConfig>(settings);
+    remote = std::make_shared<SimulatedRemoteConfig>(settings, loop);
     provider = std::make_shared<FirebaseRemoteConfigMobile>(
         std::make_shared<framework::LogService>(), signals.bus, app, remote);
     signals.bus->Subscribe<RemoteConfigFetchedSucceededSignal>(
@@ -46,7 +46,7 @@ class FirebaseRemoteConfigTest : public ::testing::Test {
   platform::ConsoleCapture capture;
   testing::SignalScope signals;
   platform::sdk::SimulationSettings settings;
-  std::shared_ptr<SimulatedFirebaseApp> app = std::make_shared<SimulatedFirebaseApp>();
+  std::shared_ptr<SimulatedFirebaseApp> app = std::make_shared<SimulatedFirebaseApp>(loop);
   std::shared_ptr<SimulatedRemoteConfig> remote;
   std::shared_ptr<FirebaseRemoteConfigMobile> provider;
   std::vector<IRemoteConfig*> fired;
@@ -139,8 +139,8 @@ TEST_F(FirebaseRemoteConfigTest, AFailedStartKeepsTheDefaultsForTheRun) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    auto freshRemote = std::make_shared<SimulatedRemoteConfig>(settings);
-    auto freshApp = std::make_shared<SimulatedFirebaseApp>();
+    auto freshRemote = std::make_shared<SimulatedRemoteConfig>(settings, loop);
+    auto freshApp = std::make_shared<SimulatedFirebaseApp>(loop);
     freshRemote->SetServerValues({{"interstitial_ad_interval", "30"}});
     if (c.fetch) {
       freshRemote->QueueFetch(*c.fetch);

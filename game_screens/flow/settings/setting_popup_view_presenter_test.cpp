@@ -48,7 +48,7 @@ class SettingPopupTest : public testkit::GameFlowTest {
   }
 
   std::shared_ptr<platform::media::SoundManager> sounds =
-      std::make_shared<platform::media::SoundManager>();
+      std::make_shared<platform::media::SoundManager>(loop);
   std::shared_ptr<framework::AudioService> audio = std::make_shared<framework::AudioService>(
       Resolve<framework::SignalBus>(), Resolve<framework::SoundSetting>(),
       Resolve<framework::IGameAssets>(), Resolve<framework::ObjectPoolManager>(),

@@ -17,7 +17,7 @@ enum class SoundCategory { Sound, Music };
 // stops playing; a source destroyed while managed is dropped. Main thread only.
 class SoundManager {
  public:
-  explicit SoundManager(FrameLoop& loop = FrameLoop::Current());
+  explicit SoundManager(FrameLoop& loop);
   ~SoundManager();
   SoundManager(const SoundManager&) = delete;
   SoundManager& operator=(const SoundManager&) = delete;

@@ -37,8 +37,7 @@ struct MaxAdViewState {
 // never recorded. Callbacks are delivered from the frame loop, never inside the call.
 class SimulatedMaxSdk final : public IMaxSdk {
  public:
-  explicit SimulatedMaxSdk(const SimulationSettings& settings,
-                           FrameLoop& loop = FrameLoop::Current());
+  explicit SimulatedMaxSdk(const SimulationSettings& settings, FrameLoop& loop);
   ~SimulatedMaxSdk() override;
   SimulatedMaxSdk(const SimulatedMaxSdk&) = delete;
   SimulatedMaxSdk& operator=(const SimulatedMaxSdk&) = delete;

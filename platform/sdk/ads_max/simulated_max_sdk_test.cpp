@@ -58,7 +58,7 @@ class SimulatedMaxSdkTest : public ::testing::Test {
   }
 
   TestLoop loop;
-  SimulatedMaxSdk max{SimulationSettings{}};
+  SimulatedMaxSdk max{SimulationSettings{}, loop};
   std::vector<std::string> log;
 };
 
@@ -67,7 +67,7 @@ TEST(SimulatedMaxSdk, InitialisesAfterItsDelayOnlyWithAKeyThatIsNeverRecorded) {
   ConsoleCapture console;
   SimulationSettings settings;
   settings.sdkInitSeconds = 2.0;
-  SimulatedMaxSdk max(settings);
+  SimulatedMaxSdk max(settings, loop);
 
   max.InitializeSdk();
   loop.RunFor(5.0);
@@ -95,7 +95,7 @@ TEST(SimulatedMaxSdk, InitialisesAfterItsDelayOnlyWithAKeyThatIsNeverRecorded) {
 
 TEST(SimulatedMaxSdk, NeverInitialisesWhenScriptedSo) {
   TestLoop loop;
-  SimulatedMaxSdk max{SimulationSettings{}};
+  SimulatedMaxSdk max{SimulationSettings{}, loop};
   max.ScriptInitialization(std::nullopt);
   max.SetSdkKey("key");
   max.InitializeSdk();
@@ -337,7 +337,7 @@ TEST(SimulatedMaxSdk, SettingsTurnAdsOffOrMakeThemFail) {
   SimulationSettings fail;
   fail.ads = AdsMode::Fail;
   for (const auto& settings : {off, fail}) {
-    SimulatedMaxSdk max(settings);
+    SimulatedMaxSdk max(settings, loop);
     max.SetSdkKey("key");
     max.InitializeSdk();
     ASSERT_TRUE(loop.RunUntil([&] { return max.IsInitialized(); }));

@@ -41,8 +41,7 @@ struct BannerViewState {
 // banner views must not be used after the simulation is gone.
 class SimulatedMobileAds final : public IMobileAds {
  public:
-  explicit SimulatedMobileAds(const SimulationSettings& settings,
-                              FrameLoop& loop = FrameLoop::Current());
+  explicit SimulatedMobileAds(const SimulationSettings& settings, FrameLoop& loop);
   ~SimulatedMobileAds() override;
   SimulatedMobileAds(const SimulatedMobileAds&) = delete;
   SimulatedMobileAds& operator=(const SimulatedMobileAds&) = delete;

@@ -42,13 +42,13 @@ class SimulatedMobileAdsTest : public ::testing::Test {
   }
 
   TestLoop loop;
-  SimulatedMobileAds ads{SimulationSettings{}};
+  SimulatedMobileAds ads{SimulationSettings{}, loop};
   std::vector<std::string> log;
 };
 
 TEST(SimulatedMobileAds, CallbacksComeOnAWorkerUnlessTheMainThreadIsAskedForAtDelivery) {
   TestLoop loop;
-  SimulatedMobileAds ads{SimulationSettings{}};
+  SimulatedMobileAds ads{SimulationSettings{}, loop};
   std::atomic<int> initOnMain{-1}, loadOnMain{-1};
 
   ads.Initialize([&] { initOnMain = loop.IsMainThread(); });
@@ -68,7 +68,7 @@ TEST(SimulatedMobileAds, CallbacksComeOnAWorkerUnlessTheMainThreadIsAskedForAtDe
 
 TEST(SimulatedMobileAds, AdEventsOffTheMainThreadKeepTheirOrder) {
   TestLoop loop;
-  SimulatedMobileAds ads{SimulationSettings{}};
+  SimulatedMobileAds ads{SimulationSettings{}, loop};
   ads.Script().QueueShow("inter", AdShowOutcome::Complete(0.5));
   std::mutex mutex;
   std::shared_ptr<IInterstitialAd> ad;

@@ -13,8 +13,7 @@ namespace platform::sdk::appsflyer {
 // events and ad revenue are appended to `<data-dir>/analytics/appsflyer.jsonl`.
 class SimulatedAppsFlyer final : public IAppsFlyer {
  public:
-  explicit SimulatedAppsFlyer(const SimulationSettings& settings,
-                              FrameLoop& loop = FrameLoop::Current());
+  explicit SimulatedAppsFlyer(const SimulationSettings& settings, FrameLoop& loop);
 
   void InitSdk(const std::string& devKey, const std::string& appId) override;
   void StartSdk() override;

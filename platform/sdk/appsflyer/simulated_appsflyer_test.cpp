@@ -21,7 +21,7 @@ TEST(SimulatedAppsFlyer, ReportsAreRecordedInOrderAndAppendedWithoutTheDevKey) {
   ConsoleCapture console;
   SimulationSettings settings;
   settings.dataDir = dir.Path();
-  SimulatedAppsFlyer appsflyer(settings);
+  SimulatedAppsFlyer appsflyer(settings, loop);
 
   appsflyer.InitSdk("af-secret-dev-key", "com.bramblet.pets");
   appsflyer.StartSdk();
@@ -62,7 +62,7 @@ TEST(SimulatedAppsFlyer, ReportsAreRecordedInOrderAndAppendedWithoutTheDevKey) {
 TEST(SimulatedAppsFlyer, StartsOnlyAfterAnInitialisationWithAKey) {
   TestLoop loop;
   ConsoleCapture console;
-  SimulatedAppsFlyer appsflyer{SimulationSettings{}};
+  SimulatedAppsFlyer appsflyer{SimulationSettings{}, loop};
   appsflyer.StartSdk();
   EXPECT_FALSE(appsflyer.IsStarted());
   appsflyer.InitSdk("", "com.bramblet.pets");

@@ -22,8 +22,7 @@ class SimulatedByteBrew final : public IByteBrew {
  public:
   static constexpr std::string_view kRemoteFile = "bytebrew_remote_config.json";
 
-  explicit SimulatedByteBrew(const SimulationSettings& settings,
-                             FrameLoop& loop = FrameLoop::Current());
+  explicit SimulatedByteBrew(const SimulationSettings& settings, FrameLoop& loop);
   ~SimulatedByteBrew() override;
   SimulatedByteBrew(const SimulatedByteBrew&) = delete;
   SimulatedByteBrew& operator=(const SimulatedByteBrew&) = delete;

@@ -23,7 +23,7 @@ TEST(SimulatedByteBrew, InitialisesThenDeliversTheDataFolderValuesWithAnUpdate) 
   ScratchDir dir;
   ConsoleCapture console;
   dir.Write("bytebrew_remote_config.json", R"({"racing_event_max_score": 120})");
-  SimulatedByteBrew bytebrew(Settings(dir));
+  SimulatedByteBrew bytebrew(Settings(dir), loop);
   std::vector<std::string> updates;
   bytebrew.RemoteConfigsUpdated().Add(
       [&] { updates.push_back(bytebrew.GetRemoteConfigForKey("racing_event_max_score", "100")); });
@@ -49,9 +49,9 @@ TEST(SimulatedByteBrew, InitialisesThenDeliversTheDataFolderValuesWithAnUpdate) 
 TEST(SimulatedByteBrew, WithoutKeysOrWhenScriptedSoItNeverInitialises) {
   TestLoop loop;
   ConsoleCapture console;
-  SimulatedByteBrew missingKey{SimulationSettings{}};
+  SimulatedByteBrew missingKey{SimulationSettings{}, loop};
   missingKey.InitializeByteBrew("bb-app-id", "");
-  SimulatedByteBrew silent{SimulationSettings{}};
+  SimulatedByteBrew silent{SimulationSettings{}, loop};
   silent.ScriptInitialization(std::nullopt);
   silent.InitializeByteBrew("bb-app-id", "bb-key");
   int updates = 0;
@@ -66,7 +66,7 @@ TEST(SimulatedByteBrew, WithoutKeysOrWhenScriptedSoItNeverInitialises) {
 TEST(SimulatedByteBrew, EventsAndTypedUserAttributesAreAppended) {
   TestLoop loop;
   ScratchDir dir;
-  SimulatedByteBrew bytebrew(Settings(dir));
+  SimulatedByteBrew bytebrew(Settings(dir), loop);
   bytebrew.NewCustomEvent("level_start", {{"level", "3"}, {"mode", std::nullopt}});
   bytebrew.NewCustomEvent("heartbeat");
   bytebrew.SetCustomUserDataAttribute("user_id", std::string("user-1"));

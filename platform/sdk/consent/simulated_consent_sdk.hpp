@@ -23,8 +23,7 @@ enum class ConsentStatus { Unknown, NotRequired, Required, Obtained };
 // a worker (DeliverOn); any thread may call.
 class SimulatedConsentSdk final : public IConsentSdk {
  public:
-  explicit SimulatedConsentSdk(const SimulationSettings& settings,
-                               FrameLoop& loop = FrameLoop::Current());
+  explicit SimulatedConsentSdk(const SimulationSettings& settings, FrameLoop& loop);
   ~SimulatedConsentSdk() override;
   SimulatedConsentSdk(const SimulatedConsentSdk&) = delete;
   SimulatedConsentSdk& operator=(const SimulatedConsentSdk&) = delete;

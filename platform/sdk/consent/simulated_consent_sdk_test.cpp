@@ -34,7 +34,7 @@ TEST(SimulatedConsentSdk, RequiredFormStaysUntilAnsweredAndIsNotShownAgain) {
   SimulationSettings settings;
   settings.consentFormRequired = true;
   settings.consentFormSeconds = 10.0;
-  SimulatedConsentSdk ump(settings);
+  SimulatedConsentSdk ump(settings, loop);
   Answers updated, dismissed;
 
   ump.Update({.tagForUnderAgeOfConsent = false}, updated.Callback());
@@ -66,7 +66,7 @@ TEST(SimulatedConsentSdk, PlayerAnswersTheFormAfterTheSettingsTime) {
   TestLoop loop;
   SimulationSettings settings;
   settings.consentFormSeconds = 2.0;
-  SimulatedConsentSdk ump(settings);
+  SimulatedConsentSdk ump(settings, loop);
   ump.SetFormRequired(true);
   Answers answers;
   ump.Update({}, [&](const std::optional<FormError>&) {
@@ -80,7 +80,7 @@ TEST(SimulatedConsentSdk, PlayerAnswersTheFormAfterTheSettingsTime) {
 
 TEST(SimulatedConsentSdk, ScriptedErrorsAndSilence) {
   TestLoop loop;
-  SimulatedConsentSdk ump{SimulationSettings{}};
+  SimulatedConsentSdk ump{SimulationSettings{}, loop};
   Answers answers;
 
   ump.LoadAndShowConsentFormIfRequired(answers.Callback());  // before any update
@@ -104,7 +104,7 @@ TEST(SimulatedConsentSdk, ScriptedErrorsAndSilence) {
 
 TEST(SimulatedConsentSdk, CallbacksOnAWorkerWhenDeliveredThere) {
   TestLoop loop;
-  SimulatedConsentSdk ump{SimulationSettings{}};
+  SimulatedConsentSdk ump{SimulationSettings{}, loop};
   ump.DeliverOn(CallbackThread::Worker);
   ump.SetFormRequired(true);
   std::atomic<int> updateOnMain{-1}, formOnMain{-1};

@@ -14,8 +14,7 @@ namespace platform::sdk::firebase {
 // floating-point numbers as JSON numbers, texts as JSON texts).
 class SimulatedFirebaseAnalytics final : public IFirebaseAnalytics {
  public:
-  explicit SimulatedFirebaseAnalytics(const SimulationSettings& settings,
-                                      FrameLoop& loop = FrameLoop::Current());
+  explicit SimulatedFirebaseAnalytics(const SimulationSettings& settings, FrameLoop& loop);
 
   void SetUserId(const std::string& userId) override;
   void SetUserProperty(const std::string& name, const std::string& value) override;

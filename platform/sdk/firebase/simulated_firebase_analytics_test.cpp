@@ -16,7 +16,7 @@ TEST(SimulatedFirebaseAnalytics, CallsAreAppendedAsJsonLinesWithTypedParameters)
   ScratchDir dir;
   SimulationSettings settings;
   settings.dataDir = dir.Path();
-  SimulatedFirebaseAnalytics analytics(settings);
+  SimulatedFirebaseAnalytics analytics(settings, loop);
 
   loop.RunFor(1.0);
   analytics.SetUserId("user-7");
@@ -54,7 +54,7 @@ TEST(SimulatedFirebaseAnalytics, CallsAreAppendedAsJsonLinesWithTypedParameters)
 
 TEST(SimulatedFirebaseAnalytics, WithoutADataFolderNothingIsWritten) {
   TestLoop loop;
-  SimulatedFirebaseAnalytics analytics{SimulationSettings{}};
+  SimulatedFirebaseAnalytics analytics{SimulationSettings{}, loop};
   analytics.LogEvent("game_launched");
   EXPECT_TRUE(analytics.LogPath().empty());
   EXPECT_EQ(analytics.Journal().Names().size(), 1u);

@@ -14,7 +14,7 @@ namespace platform::sdk::firebase {
 // otherwise.
 class SimulatedFirebaseApp final : public IFirebaseApp {
  public:
-  explicit SimulatedFirebaseApp(FrameLoop& loop = FrameLoop::Current());
+  explicit SimulatedFirebaseApp(FrameLoop& loop);
   ~SimulatedFirebaseApp() override;
   SimulatedFirebaseApp(const SimulatedFirebaseApp&) = delete;
   SimulatedFirebaseApp& operator=(const SimulatedFirebaseApp&) = delete;

@@ -11,7 +11,7 @@ namespace {
 
 TEST(SimulatedFirebaseApp, DependencyCheckAnswersOnAWorkerThread) {
   TestLoop loop;
-  SimulatedFirebaseApp app;
+  SimulatedFirebaseApp app{loop};
   std::atomic<int> continuedOnMain{-1}, onMainThread{-1}, lateOnMain{-1};
   std::atomic<DependencyStatus> status{DependencyStatus::UnavailableOther};
 
@@ -37,7 +37,7 @@ TEST(SimulatedFirebaseApp, DependencyCheckAnswersOnAWorkerThread) {
 
 TEST(SimulatedFirebaseApp, ScriptedStatusOrNoAnswer) {
   TestLoop loop;
-  SimulatedFirebaseApp app;
+  SimulatedFirebaseApp app{loop};
   app.ScriptDependencyStatus(DependencyStatus::UnavailableUpdateRequired);
   auto unavailable = app.CheckAndFixDependenciesAsync();
   ASSERT_TRUE(loop.RunUntil([&] { return unavailable.IsCompleted(); }));

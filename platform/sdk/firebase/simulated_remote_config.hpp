@@ -27,8 +27,7 @@ class SimulatedRemoteConfig final : public IFirebaseRemoteConfig {
  public:
   static constexpr std::string_view kServerFile = "firebase_remote_config.json";
 
-  explicit SimulatedRemoteConfig(const SimulationSettings& settings,
-                                 FrameLoop& loop = FrameLoop::Current());
+  explicit SimulatedRemoteConfig(const SimulationSettings& settings, FrameLoop& loop);
   ~SimulatedRemoteConfig() override;
   SimulatedRemoteConfig(const SimulatedRemoteConfig&) = delete;
   SimulatedRemoteConfig& operator=(const SimulatedRemoteConfig&) = delete;

@@ -37,7 +37,7 @@ TEST(SimulatedRemoteConfig, ServesTheDataFolderValuesOnceActivatedAndKeepsThemFo
       "aoa_loading_threshold": 2.5, "interstitial_ad_active_placements": "BtnExit,BtnShop",
       "unset": null})");
   {
-    SimulatedRemoteConfig config(Settings(dir));
+    SimulatedRemoteConfig config(Settings(dir), loop);
     EXPECT_THAT(*config.Keys(), IsEmpty());
 
     bool fetchedOnMain = false;
@@ -64,7 +64,7 @@ TEST(SimulatedRemoteConfig, ServesTheDataFolderValuesOnceActivatedAndKeepsThemFo
     EXPECT_EQ(config.Journal().Calls()[0].args["cache_expiration_seconds"], 0.0);
   }
   dir.Write("firebase_remote_config.json", R"({"interval_load_ads": 8})");
-  SimulatedRemoteConfig nextRun(Settings(dir));
+  SimulatedRemoteConfig nextRun(Settings(dir), loop);
   EXPECT_EQ(nextRun.GetValue("interval_load_ads").stringValue, "5");  // before this run's fetch
   Finish(loop, nextRun.FetchAsync(0));
   Finish(loop, nextRun.ActivateAsync());
@@ -98,7 +98,7 @@ TEST(SimulatedRemoteConfig, FetchFutureAndFetchStatusAreScriptedApart) {
   ScratchDir dir;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    SimulatedRemoteConfig config(Settings(dir));
+    SimulatedRemoteConfig config(Settings(dir), loop);
     config.SetServerValues({{"use_aoa_admob", "false"}});
     config.QueueFetch(c.outcome);
     auto fetch = Finish(loop, config.FetchAsync(0));
@@ -119,7 +119,7 @@ TEST(SimulatedRemoteConfig, NoAnswerAndFailures) {
   ScratchDir dir;
   ConsoleCapture console;
   dir.Write("firebase_remote_config.json", "{not json");
-  SimulatedRemoteConfig config(Settings(dir));
+  SimulatedRemoteConfig config(Settings(dir), loop);
 
   config.QueueFetch(FetchOutcome::Never());
   auto silent = config.FetchAsync(0);

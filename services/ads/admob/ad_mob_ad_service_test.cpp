@@ -31,7 +31,7 @@ class AdMobTest : public ::testing::Test, protected testing::AdTestScope {
     admob.mCollapsibleBannerAdId = AdId("", "collapsible");
     admob.mDefaultInterstitialAdId = AdId("", "inter");
     admob.mDefaultRewardedAdId = AdId("", "rewarded");
-    sdk = std::make_shared<platform::sdk::ads_mobile::SimulatedMobileAds>(settings);
+    sdk = std::make_shared<platform::sdk::ads_mobile::SimulatedMobileAds>(settings, loop);
     sdk->SetRaiseAdEventsOnMainThread(true);
     service = std::make_shared<AdMobAdService>(config, signals.bus, analytics, sdk, prefs,
                                                std::make_shared<platform::ManualMonotonicClock>(),

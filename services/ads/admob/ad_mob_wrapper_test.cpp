@@ -29,7 +29,7 @@ class AdMobWrapperTest : public ::testing::Test, protected testing::AdTestScope 
     config->mAdvertisingSettings.mAdMob.mAoaAdId = AdId("", "aoa");
     config->mAdvertisingSettings.mAdMob.mDefaultInterstitialAdId = AdId("", "inter");
     config->mAdvertisingSettings.mAdMob.mDefaultRewardedAdId = AdId("", "rewarded");
-    sdk = std::make_shared<platform::sdk::ads_mobile::SimulatedMobileAds>(settings);
+    sdk = std::make_shared<platform::sdk::ads_mobile::SimulatedMobileAds>(settings, loop);
   }
 
   std::shared_ptr<AdMobWrapper> Make() {

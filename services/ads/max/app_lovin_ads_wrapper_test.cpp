@@ -38,7 +38,7 @@ class MaxTest : public ::testing::Test, protected testing::AdTestScope {
     max.mRECAdIds.insert_or_assign(AdPlacement("Settings"), Id("mrec"));
     settings.sdkInitSeconds = 0.5;
     settings.adLoadSeconds = 1.0;
-    sdk = std::make_shared<platform::sdk::ads_max::SimulatedMaxSdk>(settings);
+    sdk = std::make_shared<platform::sdk::ads_max::SimulatedMaxSdk>(settings, loop);
   }
 
   void Start() {

@@ -102,11 +102,11 @@ class TrackersTest : public ::testing::Test {
   std::shared_ptr<AnalyticsEventCustomizationConfig> byteBrewCustomization =
       std::make_shared<AnalyticsEventCustomizationConfig>();
   std::shared_ptr<platform::sdk::firebase::SimulatedFirebaseAnalytics> firebaseSdk =
-      std::make_shared<platform::sdk::firebase::SimulatedFirebaseAnalytics>(settings);
+      std::make_shared<platform::sdk::firebase::SimulatedFirebaseAnalytics>(settings, loop);
   std::shared_ptr<platform::sdk::appsflyer::SimulatedAppsFlyer> appsflyerSdk =
-      std::make_shared<platform::sdk::appsflyer::SimulatedAppsFlyer>(settings);
+      std::make_shared<platform::sdk::appsflyer::SimulatedAppsFlyer>(settings, loop);
   std::shared_ptr<platform::sdk::bytebrew::SimulatedByteBrew> byteBrewSdk =
-      std::make_shared<platform::sdk::bytebrew::SimulatedByteBrew>(settings);
+      std::make_shared<platform::sdk::bytebrew::SimulatedByteBrew>(settings, loop);
   FirebaseAnalyticTracker firebase{signals.bus, config, firebaseCustomization, firebaseSdk};
   AppsflyerTracker appsflyer{std::make_shared<framework::LogService>(), signals.bus, config,
                              appsflyerCustomization, appsflyerSdk};
