@@ -25,7 +25,6 @@
 #include <vector>
 
 #include "game/data/game_data_state_controller.hpp"
-#include "metagame/controllers/tavex_level_data_controller.hpp"
 #include "testkit/data_folder.hpp"
 #include "testkit/testing/driver_fixture.hpp"
 
@@ -125,7 +124,7 @@ class CrashProcessTest : public testing::DriverTest {
   // cutscenes) for each level.
   int Progress() {
     const auto step = game->Resolve<game::GameDataStateController>()->CurrentGameplayStep();
-    const int level = game->Resolve<metagame::TavexLevelDataController>()->CurrentLevel();
+    const int level = Level();
     switch (step) {
       case game::GameplayStep::Intro:
         return 0;

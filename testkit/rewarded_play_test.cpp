@@ -46,10 +46,6 @@ class RewardedPlay : public testing::DriverTest {
  public:
   RewardedPlay() { options.ads = platform::sdk::AdsMode::Fill; }
 
-  int Coins() {
-    return game->Resolve<metagame::TavexInventoryDataController>()->GetCurrencyValue("Coin");
-  }
-  int Level() { return game->Resolve<metagame::TavexLevelDataController>()->CurrentLevel(); }
   game::CutSceneOption Chosen() { return game->Resolve<game::LevelResult>()->CutSceneOption; }
   bool Logged(const std::string& line) const {
     const auto& entries = game->Console().Entries();

@@ -36,10 +36,6 @@ class SavePointPlay : public testing::DriverTest {
  public:
   SavePointPlay() { options.ads = platform::sdk::AdsMode::Fill; }
 
-  int Coins() {
-    return game->Resolve<metagame::TavexInventoryDataController>()->GetCurrencyValue("Coin");
-  }
-  int Level() { return game->Resolve<metagame::TavexLevelDataController>()->CurrentLevel(); }
   // A pet adopted and the game closed and opened again: the adoption is stored.
   void Adopted() {
     Adopt();

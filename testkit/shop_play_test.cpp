@@ -13,9 +13,6 @@ class ShopPlayTest : public testing::DriverTest {
  protected:
   ShopPlayTest() { options.ads = platform::sdk::AdsMode::Fill; }
 
-  int Coins() {
-    return game->Resolve<metagame::TavexInventoryDataController>()->GetCurrencyValue("Coin");
-  }
   void OpenItems() {
     game->Tap(UiTarget::Text("Shop"));
     game->WaitForScreen("ShopView");

@@ -1,5 +1,7 @@
 #include "testkit/testing/driver_fixture.hpp"
 
+#include "metagame/controllers/tavex_inventory_data_controller.hpp"
+#include "metagame/controllers/tavex_level_data_controller.hpp"
 #include "platform/storage/player_prefs.hpp"
 
 namespace testkit::testing {
@@ -36,6 +38,14 @@ void DriverTest::TapForAnAd(const UiTarget& target) {
 std::string DriverTest::Pref(const std::string& key) {
   auto prefs = game->Resolve<platform::storage::IPlayerPrefs>();
   return prefs->HasKey(key) ? prefs->GetString(key, "") : "(absent)";
+}
+
+int DriverTest::Coins() {
+  return game->Resolve<metagame::TavexInventoryDataController>()->GetCurrencyValue("Coin");
+}
+
+int DriverTest::Level() {
+  return game->Resolve<metagame::TavexLevelDataController>()->CurrentLevel();
 }
 
 std::vector<std::string> DriverTest::ErrorLines() const {

@@ -23,6 +23,9 @@ class DriverTest : public ::testing::Test {
   void TapForAnAd(const UiTarget& target);
   // A stored preference, "(absent)" when there is none.
   std::string Pref(const std::string& key);
+  // The player's coins and current level, as the game's controllers hold them.
+  int Coins();
+  int Level();
 
   // Every error and exception line the console has had since the game last started.
   std::vector<std::string> ErrorLines() const;
